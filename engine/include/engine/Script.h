@@ -1,0 +1,93 @@
+// Scripted runs: a small line-based list of inputs and screenshots that the
+// main loop plays at a fixed step of 60 frames per second.
+//
+//   # comment              blank lines and lines starting with # are ignored
+//   wait SECONDS           let frames pass (rounded to whole frames)
+//   touch X Y              touch down, and up on the next frame (design points)
+//   drag X1 Y1 X2 Y2 STEPS down at 1, STEPS moves one per frame ending at 2, then up
+//   key back               the back key is released
+//   background             the app goes to the background
+//   foreground             and comes back
+//   clock +SECONDS         the wall clock jumps forward (time spent away)
+//   shot FILE.png          screenshot of the current frame
+//   quit                   ends the program
+//
+// The whole text is parsed before the run starts, so a bad line stops it
+// before anything happened.
+#pragma once
+
+#include "engine/Math.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct ScriptCommand {
+    enum class Kind { Wait, Touch, Drag, KeyBack, Background, Foreground, Clock, Shot, Quit };
+
+    Kind kind = Kind::Wait;
+    int line = 0;             // 1-based line in the text
+    double seconds = 0;       // wait, clock
+    Vec2 from;                // touch, drag start
+    Vec2 to;                  // drag end
+    int steps = 0;            // drag moves
+    std::string file;         // shot
+};
+
+struct Script {
+    std::vector<ScriptCommand> commands;
+    std::string error;        // empty when every line parsed, else "line N: ..."
+
+    bool ok() const { return error.empty(); }
+};
+
+/// Parses script text; stops at the first bad line and names it in `error`.
+Script parseScript(const std::string& text);
+
+/// What a script asks of the running program.
+class ScriptHost {
+public:
+    virtual ~ScriptHost() = default;
+    /// Touch phases at design points (y up).
+    virtual void touchBegan(const Vec2& point) = 0;
+    virtual void touchMoved(const Vec2& point) = 0;
+    virtual void touchEnded(const Vec2& point) = 0;
+    virtual void backKey() = 0;
+    virtual void enterBackground() = 0;
+    virtual void enterForeground() = 0;
+    /// Moves the wall clock forward by seconds.
+    virtual void advanceClock(double seconds) = 0;
+    /// Draws the current scene and saves it as PNG; false when that failed.
+    virtual bool saveScreenshot(const std::string& path) = 0;
+};
+
+/// Plays a parsed script, one call per frame.
+class ScriptPlayer {
+public:
+    static constexpr int FRAMES_PER_SECOND = 60;
+
+    explicit ScriptPlayer(std::vector<ScriptCommand> commands);
+
+    /// Performs what is due this frame; call once per frame before the frame's update.
+    void playFrame(ScriptHost& host);
+    /// True once the last command ran, `quit` was reached or a screenshot failed.
+    bool isOver() const { return failed || quitReached || index >= commands.size(); }
+    bool quitRequested() const { return quitReached; }
+    /// A screenshot could not be saved (the run should exit non-zero).
+    bool hasFailed() const { return failed; }
+
+private:
+    /// Runs the current phase of the current command; returns the frames to let pass before the next.
+    long perform(ScriptHost& host);
+
+    std::vector<ScriptCommand> commands;
+    size_t index = 0;          // current command
+    int phase = 0;             // step within a touch or drag
+    long frame = 0;            // frames played so far
+    long resumeFrame = 0;      // first frame at which commands run again
+    bool quitReached = false;
+    bool failed = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,141 @@
+#include "engine/Director.h"
+
+#include "engine/ActionManager.h"
+#include "engine/EventDispatcher.h"
+#include "engine/Renderer.h"
+#include "engine/Scene.h"
+#include "engine/Scheduler.h"
+#include "engine/TextureCache.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace engine {
+
+namespace {
+Director* instance = nullptr;
+}
+
+Director* Director::getInstance() {
+    if (!instance) instance = new Director();
+    return instance;
+}
+
+Director* Director::peekInstance() { return instance; }
+
+void Director::destroyInstance() {
+    if (!instance) return;
+    Director* d = instance;
+    if (d->runningScene) {
+        d->runningScene->onExitTransitionDidStart();
+        d->runningScene->onExit();
+        d->runningScene->cleanup();
+        d->runningScene->release();
+        d->runningScene = nullptr;
+    }
+    if (d->nextScene) {
+        d->nextScene->release();
+        d->nextScene = nullptr;
+    }
+    // Objects released here may autorelease others from their destructors.
+    AutoreleasePool& pool = AutoreleasePool::getInstance();
+    while (pool.size() > 0) pool.drain();
+    d->actionManager->removeAllActions();
+    while (pool.size() > 0) pool.drain();
+    d->textureCache->removeAllTextures();
+    delete d;
+    instance = nullptr;
+}
+
+Director::Director()
+    : scheduler(std::make_unique<Scheduler>()),
+      actionManager(std::make_unique<ActionManager>()),
+      eventDispatcher(std::make_unique<EventDispatcher>()),
+      textureCache(std::make_unique<TextureCache>()) {
+    ActionManager* actions = actionManager.get();
+    scheduler->scheduleUpdate(actions, INT_MIN, false, [actions](float dt) { actions->update(dt); });
+}
+
+Director::~Director() = default;
+
+// --- Scenes ---------------------------------------------------------------
+
+void Director::runWithScene(Scene* scene) { replaceScene(scene); }
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene || scene == nextScene) return;
+    scene->retain();
+    if (nextScene) nextScene->release();
+    nextScene = scene;
+    if (!runningScene) setNextScene();
+}
+
+void Director::setNextScene() {
+    // A transition runs the exit and enter hooks of the scenes it joins itself.
+    bool runningIsTransition = runningScene && runningScene->isTransition();
+    bool nextIsTransition = nextScene->isTransition();
+    Scene* leaving = runningScene;
+    runningScene = nextScene;
+    nextScene = nullptr;
+    if (leaving) {
+        if (!nextIsTransition) {
+            leaving->onExitTransitionDidStart();
+            leaving->onExit();
+            leaving->cleanup();
+        }
+        leaving->release();
+    }
+    if (!runningIsTransition) {
+        runningScene->onEnter();
+        runningScene->onEnterTransitionDidFinish();
+    }
+}
+
+// --- Resolution -----------------------------------------------------------
+
+void Director::setDesignResolutionSize(float width, float height) {
+    if (width > 0 && height > 0) designSize = Size(width, height);
+}
+
+void Director::setFrameSize(float width, float height) {
+    if (width > 0 && height > 0) frameSize = Size(width, height);
+}
+
+Rect Director::getViewport() const {
+    float scale = std::min(frameSize.width / designSize.width, frameSize.height / designSize.height);
+    float w = designSize.width * scale;
+    float h = designSize.height * scale;
+    return Rect((frameSize.width - w) / 2, (frameSize.height - h) / 2, w, h);
+}
+
+Vec2 Director::convertToDesign(const Vec2& windowPoint) const {
+    Rect viewport = getViewport();
+    float scale = viewport.size.width / designSize.width;
+    return Vec2((windowPoint.x - viewport.origin.x) / scale,
+                designSize.height - (windowPoint.y - viewport.origin.y) / scale);
+}
+
+// --- Frame ----------------------------------------------------------------
+
+void Director::mainLoop(float dt) {
+    if (!animating) {
+        scheduler->runMainThreadTasks();
+        AutoreleasePool::getInstance().drain();
+        return;
+    }
+    deltaTime = dt;
+    scheduler->update(dt);
+    if (nextScene) setNextScene();
+    drawScene();
+    ++totalFrames;
+    AutoreleasePool::getInstance().drain();
+}
+
+void Director::drawScene() {
+    if (!renderer) return;
+    renderer->beginFrame(clearColor);
+    if (runningScene) runningScene->visit(*renderer, DrawState());
+    renderer->endFrame();
+}
+
+}  // namespace engine

@@ -1,0 +1,172 @@
+#include "engine/Scheduler.h"
+
+#include <algorithm>
+
+namespace engine {
+
+struct Scheduler::Entry {
+    void* target = nullptr;
+    std::string key;           // empty for per-frame updates
+    bool isUpdate = false;
+    int priority = 0;          // updates only; lower runs first
+    Callback callback;
+    float interval = 0;
+    unsigned repeat = 0;       // extra calls after the first (REPEAT_FOREVER = forever)
+    float delay = 0;
+    bool useDelay = false;
+    float elapsed = 0;
+    unsigned timesExecuted = 0;
+    bool paused = false;
+    bool dead = false;         // swept after the frame that removed it
+
+    void tick(float dt);
+};
+
+void Scheduler::Entry::tick(float dt) {
+    if (isUpdate) {
+        callback(dt);
+        return;
+    }
+    elapsed += dt;
+    float due = useDelay ? delay : interval;
+    if (elapsed < due) return;
+    float passed = elapsed;
+    elapsed = 0;
+    useDelay = false;
+    ++timesExecuted;
+    if (repeat != REPEAT_FOREVER && timesExecuted > repeat) dead = true;
+    callback(passed);
+}
+
+Scheduler::Scheduler() = default;
+Scheduler::~Scheduler() = default;
+
+void Scheduler::scheduleUpdate(void* target, int priority, bool paused, Callback callback) {
+    unscheduleUpdate(target);
+    auto entry = std::make_unique<Entry>();
+    entry->target = target;
+    entry->isUpdate = true;
+    entry->priority = priority;
+    entry->callback = std::move(callback);
+    entry->paused = paused || isTargetPaused(target);
+    if (updating) {
+        pending.push_back(std::move(entry));
+    } else {
+        insertUpdate(std::move(entry));
+    }
+}
+
+void Scheduler::insertUpdate(std::unique_ptr<Entry> entry) {
+    auto at = std::upper_bound(updates.begin(), updates.end(), entry->priority,
+                               [](int p, const std::unique_ptr<Entry>& e) { return p < e->priority; });
+    updates.insert(at, std::move(entry));
+}
+
+void Scheduler::unscheduleUpdate(void* target) {
+    forEachLive(target, [](Entry& e) { return e.isUpdate; }, [this](Entry& e) { kill(e); });
+}
+
+void Scheduler::schedule(Callback callback, void* target, float interval, unsigned repeat, float delay, bool paused,
+                         const std::string& key) {
+    unschedule(key, target);
+    auto entry = std::make_unique<Entry>();
+    entry->target = target;
+    entry->key = key;
+    entry->callback = std::move(callback);
+    entry->interval = std::max(0.0f, interval);
+    entry->repeat = repeat;
+    entry->delay = std::max(0.0f, delay);
+    entry->useDelay = delay > 0;
+    entry->paused = paused || isTargetPaused(target);
+    if (updating) {
+        pending.push_back(std::move(entry));
+    } else {
+        timers.push_back(std::move(entry));
+    }
+}
+
+void Scheduler::unschedule(const std::string& key, void* target) {
+    forEachLive(target, [&key](Entry& e) { return !e.isUpdate && e.key == key; }, [this](Entry& e) { kill(e); });
+}
+
+void Scheduler::unscheduleAllForTarget(void* target) {
+    forEachLive(target, [](Entry&) { return true; }, [this](Entry& e) { kill(e); });
+    pausedTargets.erase(target);
+}
+
+bool Scheduler::isScheduled(const std::string& key, void* target) const {
+    bool found = false;
+    const_cast<Scheduler*>(this)->forEachLive(
+        target, [&key](Entry& e) { return !e.isUpdate && e.key == key; }, [&found](Entry&) { found = true; });
+    return found;
+}
+
+void Scheduler::pauseTarget(void* target) {
+    pausedTargets.insert(target);
+    forEachLive(target, [](Entry&) { return true; }, [](Entry& e) { e.paused = true; });
+}
+
+void Scheduler::resumeTarget(void* target) {
+    pausedTargets.erase(target);
+    forEachLive(target, [](Entry&) { return true; }, [](Entry& e) { e.paused = false; });
+}
+
+bool Scheduler::isTargetPaused(void* target) const { return pausedTargets.count(target) != 0; }
+
+template <typename Match, typename Fn>
+void Scheduler::forEachLive(void* target, Match match, Fn fn) {
+    for (auto* list : {&updates, &timers, &pending})
+        for (auto& e : *list)
+            if (!e->dead && e->target == target && match(*e)) fn(*e);
+}
+
+void Scheduler::kill(Entry& entry) {
+    entry.dead = true;
+    if (!updating) sweep();
+}
+
+void Scheduler::update(float dt) {
+    runMainThreadTasks();
+    updating = true;
+    // Entries added during the loop wait in `pending` until the next frame.
+    for (auto* list : {&updates, &timers}) {
+        for (size_t i = 0, n = list->size(); i < n; ++i) {
+            Entry& e = *(*list)[i];
+            if (!e.dead && !e.paused) e.tick(dt);
+        }
+    }
+    updating = false;
+    for (auto& entry : pending) {
+        if (entry->dead) continue;
+        if (entry->isUpdate) {
+            insertUpdate(std::move(entry));
+        } else {
+            timers.push_back(std::move(entry));
+        }
+    }
+    pending.clear();
+    sweep();
+}
+
+void Scheduler::sweep() {
+    auto isDead = [](const std::unique_ptr<Entry>& e) { return e->dead; };
+    updates.erase(std::remove_if(updates.begin(), updates.end(), isDead), updates.end());
+    timers.erase(std::remove_if(timers.begin(), timers.end(), isDead), timers.end());
+    pending.erase(std::remove_if(pending.begin(), pending.end(), isDead), pending.end());
+}
+
+void Scheduler::performFunctionInMainThread(std::function<void()> task) {
+    std::lock_guard<std::mutex> lock(taskMutex);
+    tasks.push_back(std::move(task));
+}
+
+void Scheduler::runMainThreadTasks() {
+    std::vector<std::function<void()>> ready;
+    {
+        std::lock_guard<std::mutex> lock(taskMutex);
+        ready.swap(tasks);
+    }
+    for (auto& task : ready) task();
+}
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#include "engine/Director.h"
+#include "engine/Scheduler.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+int targetA, targetB;  // addresses serve as targets
+
+}  // namespace
+
+TEST(SchedulerTest, IntervalCallbacksFireOncePerFrameWithTheElapsedTime) {
+    Scheduler scheduler;
+    std::vector<float> seen;
+    scheduler.schedule([&seen](float e) { seen.push_back(e); }, &targetA, 1.0f, Scheduler::REPEAT_FOREVER, 0, false,
+                       "every second");
+    for (float dt : {0.4f, 0.4f, 0.4f, 5.0f}) scheduler.update(dt);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_NEAR(seen[0], 1.2f, 1e-5f);
+    EXPECT_NEAR(seen[1], 5.0f, 1e-5f);  // a long frame fires once, with the whole time
+}
+
+TEST(SchedulerTest, DelayedOneShotFiresOnceAndIsGone) {
+    Scheduler scheduler;
+    int calls = 0;
+    scheduler.schedule([&calls](float) { ++calls; }, &targetA, 0, 0, 0.5f, false, "once");
+    scheduler.update(0.3f);
+    EXPECT_EQ(calls, 0);
+    scheduler.update(0.3f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(scheduler.isScheduled("once", &targetA));
+    scheduler.update(1.0f);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(SchedulerTest, UpdatesRunByPriority) {
+    Scheduler scheduler;
+    std::vector<int> order;
+    scheduler.scheduleUpdate(&targetA, 5, false, [&order](float) { order.push_back(5); });
+    scheduler.scheduleUpdate(&targetB, -1, false, [&order](float) { order.push_back(-1); });
+    scheduler.update(0.1f);
+    EXPECT_EQ(order, (std::vector<int>{-1, 5}));
+}
+
+TEST(SchedulerTest, ChangesFromInsideCallbacksAreSafe) {
+    Scheduler scheduler;
+    int aCalls = 0, bCalls = 0, addedCalls = 0;
+    // A removes B (which would run after it) and itself, and adds a new callback.
+    scheduler.schedule(
+        [&](float) {
+            ++aCalls;
+            scheduler.unschedule("b", &targetB);
+            scheduler.unschedule("a", &targetA);
+            scheduler.schedule([&addedCalls](float) { ++addedCalls; }, &targetA, 0, Scheduler::REPEAT_FOREVER, 0,
+                               false, "added");
+        },
+        &targetA, 0, Scheduler::REPEAT_FOREVER, 0, false, "a");
+    scheduler.schedule([&bCalls](float) { ++bCalls; }, &targetB, 0, Scheduler::REPEAT_FOREVER, 0, false, "b");
+    scheduler.update(0.1f);
+    EXPECT_EQ(aCalls, 1);
+    EXPECT_EQ(bCalls, 0);
+    EXPECT_EQ(addedCalls, 0);  // first called next frame
+    scheduler.update(0.1f);
+    EXPECT_EQ(aCalls, 1);
+    EXPECT_EQ(addedCalls, 1);
+}
+
+TEST(SchedulerTest, RescheduleSameKeyReplacesAndPauseHoldsTargets) {
+    Scheduler scheduler;
+    int first = 0, second = 0;
+    scheduler.schedule([&first](float) { ++first; }, &targetA, 0, Scheduler::REPEAT_FOREVER, 0, false, "k");
+    scheduler.schedule([&second](float) { ++second; }, &targetA, 0, Scheduler::REPEAT_FOREVER, 0, false, "k");
+    scheduler.pauseTarget(&targetA);
+    scheduler.update(0.1f);
+    EXPECT_EQ(second, 0);
+    scheduler.resumeTarget(&targetA);
+    scheduler.update(0.1f);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    scheduler.unscheduleAllForTarget(&targetA);
+    scheduler.update(0.1f);
+    EXPECT_EQ(second, 1);
+}
+
+TEST(SchedulerTest, MainThreadQueueAcceptsTasksFromAnyThread) {
+    Scheduler scheduler;
+    std::atomic<int> done{0};
+    std::vector<std::thread::id> ranOn;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&] {
+            for (int i = 0; i < 100; ++i)
+                scheduler.performFunctionInMainThread([&] { ranOn.push_back(std::this_thread::get_id()); });
+            ++done;
+        });
+    for (std::thread& t : threads) t.join();
+    scheduler.update(0);
+    ASSERT_EQ(ranOn.size(), 400u);
+    for (const std::thread::id& id : ranOn) EXPECT_EQ(id, std::this_thread::get_id());
+}
