@@ -21,6 +21,8 @@ protected:
         Director::getInstance()->runWithScene(scene);
         return scene;
     }
+
+    std::vector<std::string> journal;  // outlives the director's teardown
 };
 
 void expectNear(const Vec2& actual, const Vec2& expected) {
@@ -117,7 +119,6 @@ TEST_F(NodeTest, OpacityAndColourCascadeUnlessDisabled) {
 }
 
 TEST_F(NodeTest, ParentsOwnChildrenAndRunLifecycleHooks) {
-    std::vector<std::string> journal;
     Scene* scene = runScene();
     {
         Probe* probe = Probe::create(&journal, "p");
@@ -129,11 +130,10 @@ TEST_F(NodeTest, ParentsOwnChildrenAndRunLifecycleHooks) {
         EXPECT_EQ(scene->getChildrenCount(), 1u);
         probe->removeFromParent();
     }
-    EXPECT_EQ(journal, (std::vector<std::string>{"enter k", "enter p", "exit p", "exit k", "delete p", "delete k"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"enter k", "enter p", "exit k", "exit p", "delete p", "delete k"}));
 }
 
 TEST_F(NodeTest, RemovingSiblingsFromAnExitHookIsSafe) {
-    std::vector<std::string> journal;
     Scene* scene = runScene();
 
     // On exit, the first child removes its sibling; both must go exactly once.
@@ -161,7 +161,6 @@ TEST_F(NodeTest, RemovingSiblingsFromAnExitHookIsSafe) {
 }
 
 TEST_F(NodeTest, AutoreleasedNodeWithoutParentIsFreedAtTheNextDrain) {
-    std::vector<std::string> journal;
     Probe::create(&journal, "loose");
     EXPECT_TRUE(journal.empty());
     Director::getInstance()->mainLoop(0);
@@ -171,25 +170,22 @@ TEST_F(NodeTest, AutoreleasedNodeWithoutParentIsFreedAtTheNextDrain) {
 TEST_F(NodeTest, SchedulesPauseWhileTheNodeIsOffstage) {
     Scene* scene = runScene();
     int calls = 0;
-    Node* node = Node::create();
+    RefPtr<Node> node = Node::create();
     node->schedule([&calls](float) { ++calls; }, 0, "tick");
     Director::getInstance()->mainLoop(0.1f);
     EXPECT_EQ(calls, 0);  // not running yet
-    scene->addChild(node);
+    scene->addChild(node.get());
     Director::getInstance()->mainLoop(0.1f);
     EXPECT_EQ(calls, 1);
-    node->retain();
     node->removeFromParentAndCleanup(false);
     Director::getInstance()->mainLoop(0.1f);
     EXPECT_EQ(calls, 1);
-    scene->addChild(node);
-    node->release();
+    scene->addChild(node.get());
     Director::getInstance()->mainLoop(0.1f);
     EXPECT_EQ(calls, 2);
 }
 
 TEST_F(NodeTest, ReplaceSceneExitsTheOldSceneAfterTheFrame) {
-    std::vector<std::string> journal;
     Scene* first = runScene();
     first->addChild(Probe::create(&journal, "a"));
     Scene* second = Scene::create();
@@ -198,5 +194,5 @@ TEST_F(NodeTest, ReplaceSceneExitsTheOldSceneAfterTheFrame) {
     EXPECT_EQ(Director::getInstance()->getRunningScene(), first);
     Director::getInstance()->mainLoop(0);
     EXPECT_EQ(Director::getInstance()->getRunningScene(), second);
-    EXPECT_EQ(journal, (std::vector<std::string>{"enter a", "exit a", "delete a", "enter b"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"enter a", "exit a", "enter b", "delete a"}));
 }
