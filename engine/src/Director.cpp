@@ -72,7 +72,6 @@ void Director::replaceScene(Scene* scene) {
 
 void Director::setNextScene() {
     // A transition runs the exit and enter hooks of the scenes it joins itself.
-    bool runningIsTransition = runningScene && runningScene->isTransition();
     bool nextIsTransition = nextScene->isTransition();
     Scene* leaving = runningScene;
     runningScene = nextScene;
@@ -85,7 +84,8 @@ void Director::setNextScene() {
         }
         leaving->release();
     }
-    if (!runningIsTransition) {
+    // The new scene of a finished transition is already running.
+    if (!runningScene->isRunning()) {
         runningScene->onEnter();
         runningScene->onEnterTransitionDidFinish();
     }

@@ -1,0 +1,96 @@
+#include "data/DBHelper.h"
+
+#include "data/SqlStatement.h"
+
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+
+#include <vector>
+
+std::unique_lock<std::recursive_mutex> DBHelper::lockAccess() {
+    // Never destroyed: a detached auto-save may still hold it while the process exits.
+    static auto* access = new std::recursive_mutex();
+    return std::unique_lock<std::recursive_mutex>(*access);
+}
+
+DBHelper::~DBHelper() {
+    sqlite3_close_v2(db);
+}
+
+int DBHelper::connectDatabase() {
+    engine::log("DBHelper: db_name=%s, base_db_file=%s", dbName.c_str(), baseDbFile.c_str());
+    dbPath = getDatabasePath();
+    if (!engine::FileUtils::getInstance()->isFileExist(dbPath)) {
+        createDatabase(dbPath);
+    } else {
+        openDatabase(dbPath);
+    }
+    return checkDatabaseVersion();
+}
+
+int DBHelper::openDatabase(const std::string& path) {
+    engine::log("DBHelper: openDatabase");
+    DBHelper::closeDatabase();   // not the subclasses' override, which forgets the singleton
+    int rc = sqlite3_open(path.c_str(), &db);
+    if (rc != SQLITE_OK) engine::log("DBHelper: cannot open %s: %s", path.c_str(), sqlite3_errstr(rc));
+    return rc;
+}
+
+void DBHelper::createDatabase(const std::string& path) {
+    engine::log("DBHelper: createDatabase");
+    auto* files = engine::FileUtils::getInstance();
+    std::vector<unsigned char> bytes;
+    std::string shipped = files->fullPathForFilename(baseDbFile);
+    if (shipped.empty()) {
+        engine::log("DBHelper: no asset %s, the database starts empty", baseDbFile.c_str());
+    } else {
+        bytes = files->getDataFromFile(shipped);
+    }
+    // The file is replaced atomically, so a connection still open on the old one stays
+    // usable when the write fails.
+    if (!files->writeDataToFile(bytes, path)) {
+        engine::log("can not create file %s", path.c_str());
+        return;
+    }
+    openDatabase(path);
+}
+
+std::string DBHelper::getDatabasePath() {
+    return engine::FileUtils::getInstance()->getWritablePath() + dbName;
+}
+
+int DBHelper::getDatabaseVersion() {
+    int stored = 0;
+    for (SqlStatement rows(db, "select * from db_version"); rows.step();) stored = rows.columnInt(0);
+    engine::log("DB VERSION: %d", stored);
+    return stored;
+}
+
+int DBHelper::checkDatabaseVersion() {
+    int stored = getDatabaseVersion();
+    if (version > stored) return updateDatabase(stored);
+    return 0;
+}
+
+int DBHelper::updateDatabase(int) {
+    return 0;
+}
+
+int DBHelper::closeDatabase() {
+    // Statements are finalized by their owners; close_v2 also copes with a straggler.
+    int rc = sqlite3_close_v2(db);
+    db = nullptr;
+    return rc;
+}
+
+int DBHelper::transactionBegin() {
+    return sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+}
+
+int DBHelper::transactionCommit() {
+    return sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+int DBHelper::transactionRollback() {
+    return sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+}

@@ -1,0 +1,56 @@
+// Base of the two database singletons: finds or creates the working file in
+// the writable directory, opens it, upgrades it when its stored version is
+// below the expected one, wraps transactions and closes the connection.
+//
+// Threads: the main thread and the auto-save worker both reach the databases.
+// Every data-access operation holds lockAccess() from its getInstance() to its
+// closeDatabase(), so no statement runs on a connection another thread is
+// opening or closing, and no two saves overlap.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <mutex>
+#include <string>
+
+class DBHelper {
+public:
+    /// The lock of all database work (recursive); hold it for a whole data-access operation.
+    static std::unique_lock<std::recursive_mutex> lockAccess();
+
+    virtual ~DBHelper();
+    DBHelper(const DBHelper&) = delete;
+    DBHelper& operator=(const DBHelper&) = delete;
+
+    /// Opens the working file (creating it first when missing), then checks its version.
+    int connectDatabase();
+    /// Opens `path` into `db`, closing a connection already open; the SQLite result code.
+    int openDatabase(const std::string& path);
+    /// Writes the working file at `path` from the asset `baseDbFile` and opens it.
+    virtual void createDatabase(const std::string& path);
+    /// The writable directory followed by `dbName`.
+    virtual std::string getDatabasePath();
+    /// Column 0 of the last row of "db_version"; 0 when there is none.
+    int getDatabaseVersion();
+    /// Runs updateDatabase when the stored version is below `version`; its result, else 0.
+    int checkDatabaseVersion();
+    /// Upgrade hook, called with the stored version; the base does nothing.
+    virtual int updateDatabase(int oldVersion);
+    /// Closes the connection; the SQLite result code.
+    virtual int closeDatabase();
+    /// The raw connection for the data-access classes (null when opening failed).
+    sqlite3* getDB() { return db; }
+
+    int transactionBegin();
+    int transactionCommit();
+    int transactionRollback();
+
+protected:
+    DBHelper() = default;
+
+    sqlite3* db = nullptr;
+    std::string dbName;       // working file name, relative to the writable directory
+    int version = 0;          // the version the code expects
+    std::string baseDbFile;   // asset that createDatabase copies
+    std::string dbPath;       // full path of the working file, set by connectDatabase
+};

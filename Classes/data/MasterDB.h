@@ -1,0 +1,20 @@
+// The content database "master.db": a working copy in the writable directory
+// of the file shipped in the language folder, replaced by a fresh copy when
+// its stored version is below 4.
+#pragma once
+
+#include "data/DBHelper.h"
+
+class MasterDB : public DBHelper {
+public:
+    /// The live connection, or a new one (connected and version-checked). Hold lockAccess().
+    static MasterDB* getInstance();
+    /// Closes the connection and deletes the singleton; the next getInstance reconnects.
+    int closeDatabase() override;
+    std::string getDatabasePath() override;
+    /// Copies the shipped file over the working copy.
+    int updateDatabase(int oldVersion) override;
+
+private:
+    MasterDB();
+};

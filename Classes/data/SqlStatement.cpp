@@ -1,0 +1,38 @@
+#include "data/SqlStatement.h"
+
+#include "engine/Log.h"
+
+SqlStatement::SqlStatement(sqlite3* db_, const std::string& sql) : db(db_) {
+    if (sqlite3_prepare_v2(db, sql.c_str(), int(sql.size()), &statement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        statement = nullptr;
+    }
+}
+
+SqlStatement::~SqlStatement() {
+    sqlite3_finalize(statement);
+}
+
+bool SqlStatement::step() {
+    if (!statement) return false;
+    int rc = sqlite3_step(statement);
+    if (rc == SQLITE_ROW) return true;
+    if (rc != SQLITE_DONE) {
+        engine::log("SQLite: reading \"%s\" stopped: %s", sqlite3_sql(statement), sqlite3_errmsg(db));
+    }
+    return false;
+}
+
+int SqlStatement::columnInt(int column) const {
+    return sqlite3_column_int(statement, column);
+}
+
+double SqlStatement::columnDouble(int column) const {
+    return sqlite3_column_double(statement, column);
+}
+
+std::string SqlStatement::columnText(int column) const {
+    const unsigned char* text = sqlite3_column_text(statement, column);
+    if (!text) return std::string();
+    return std::string(reinterpret_cast<const char*>(text), size_t(sqlite3_column_bytes(statement, column)));
+}

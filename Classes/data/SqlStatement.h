@@ -1,0 +1,31 @@
+// One prepared SQLite statement, finalized when it goes out of scope.
+//
+// A statement that does not prepare (missing table, empty or foreign file, no
+// connection) simply yields no rows: the data-access classes then return
+// their empty results. Finalize every statement before closing its database.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <string>
+
+class SqlStatement {
+public:
+    /// Prepares `sql` on `db` (which may be null).
+    SqlStatement(sqlite3* db, const std::string& sql);
+    ~SqlStatement();
+    SqlStatement(const SqlStatement&) = delete;
+    SqlStatement& operator=(const SqlStatement&) = delete;
+
+    bool isPrepared() const { return statement != nullptr; }
+    /// Moves to the next row; false at the end, when not prepared, or on a read error (logged).
+    bool step();
+    int columnInt(int column) const;
+    double columnDouble(int column) const;
+    /// The column as UTF-8 text; NULL reads as "".
+    std::string columnText(int column) const;
+
+private:
+    sqlite3* db;
+    sqlite3_stmt* statement = nullptr;
+};

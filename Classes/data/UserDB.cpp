@@ -1,0 +1,123 @@
+#include "data/UserDB.h"
+
+#include "data/SqlStatement.h"
+#include "data/SqlText.h"
+
+#include "engine/Clock.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/MessageBox.h"
+
+#include <ctime>
+
+namespace {
+
+UserDB* instance = nullptr;   // guarded by DBHelper::lockAccess()
+constexpr int USER_VERSION = 1;
+
+/// Why SQLite cannot read the file at `path`, or "" when it can (or cannot tell).
+std::string unreadableReason(const std::string& path) {
+    sqlite3* probe = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &probe, SQLITE_OPEN_READWRITE, nullptr);
+    std::string reason;
+    if (rc == SQLITE_OK) {
+        SqlStatement check(probe, "pragma quick_check(1)");
+        if (check.step()) {
+            if (check.columnText(0) != "ok") reason = check.columnText(0);
+        } else {
+            rc = sqlite3_errcode(probe);
+        }
+    }
+    if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT) reason = sqlite3_errstr(rc);
+    sqlite3_close_v2(probe);
+    return reason;
+}
+
+/// `path` followed by ".unreadable-YYYYMMDD-HHMMSS" (UTC), with a counter when taken.
+std::string asideName(const std::string& path) {
+    std::time_t now = std::time_t(engine::wallClockNow());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+    std::string base = path + ".unreadable-" + stamp;
+    std::string name = base;
+    auto* files = engine::FileUtils::getInstance();
+    for (int n = 2; files->isFileExist(name); ++n) name = base + "-" + std::to_string(n);
+    return name;
+}
+
+}  // namespace
+
+UserDB* UserDB::getInstance() {
+    auto lock = lockAccess();
+    if (!instance) instance = new UserDB();
+    return instance;
+}
+
+UserDB::UserDB() {
+    dbName = "user.db";
+    version = USER_VERSION;
+    baseDbFile = "user.db";
+    setAsideIfUnreadable(getDatabasePath());
+    connectDatabase();
+}
+
+int UserDB::closeDatabase() {
+    auto lock = lockAccess();
+    int rc = DBHelper::closeDatabase();
+    instance = nullptr;
+    delete this;
+    return rc;
+}
+
+int UserDB::updateDatabase(int oldVersion) {
+    engine::log("UserDB::updateDatabase ver=%d", oldVersion);
+    if (oldVersion == 0) createTables();
+    return 0;
+}
+
+void UserDB::createTables() {
+    const std::string statements[] = {
+        "create table db_version(version int);",
+        SqlText::format("insert into db_version (version) values(%d);", version),
+        "create table system(init int, day int, money int, food_balance real, food_level int, last_time real, end int);",
+        "create table state(character_id int, status int, guchi_quantity_count int, guchi_pop_count int, "
+        "guest_state_time real, guest_interval real, guest_charge int);",
+        "create table guchi(id int primary key, count int, detail_opened_flag int, oyaji_opened_flag int);",
+        "create table guchi_balloon(guchi_id int, state_num int, time_count real);",
+        "create table food(id int primary key, unlock_flag int);",
+        "create table food_stock(id int);",
+        "create table character(id int primary key, regular int, profile_opend_flag int, ending_flag int);",
+    };
+    bool failed = false;
+    for (const std::string& sql : statements) {
+        if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) continue;
+        engine::log("UserDB: failed to create table");
+        engine::log("%s", sqlite3_errmsg(db));
+        failed = true;   // the remaining statements are still tried
+    }
+    if (failed) {
+        // One box for the whole schema rather than one per failing statement.
+        engine::showMessageBox("データベースの作成に失敗しました。", "エラー");
+        engine::Director::getInstance()->end();
+    }
+}
+
+void UserDB::setAsideIfUnreadable(const std::string& path) {
+    auto* files = engine::FileUtils::getInstance();
+    if (!files->isFileExist(path)) return;
+    std::string reason = unreadableReason(path);
+    if (reason.empty()) return;
+    std::string aside = asideName(path);
+    if (!files->renameFile(path, aside)) {
+        engine::log("UserDB: %s is unreadable (%s) and could not be moved aside", path.c_str(), reason.c_str());
+        return;
+    }
+    for (const char* companion : {"-journal", "-wal"}) {
+        if (files->isFileExist(path + companion)) files->renameFile(path + companion, aside + companion);
+    }
+    engine::log("UserDB: %s is unreadable (%s); moved it to %s and starting a new save", path.c_str(),
+                reason.c_str(), aside.c_str());
+}

@@ -1,0 +1,24 @@
+// The save database "user.db" in the writable directory. No such file ships:
+// the first connection writes an empty file, finds version 0 and creates the
+// save tables. A file that is not a readable database is moved aside (kept
+// beside it under a name with the time) and a new one is started.
+#pragma once
+
+#include "data/DBHelper.h"
+
+class UserDB : public DBHelper {
+public:
+    /// The live connection, or a new one (connected and version-checked). Hold lockAccess().
+    static UserDB* getInstance();
+    /// Closes the connection and deletes the singleton; the next getInstance reconnects.
+    int closeDatabase() override;
+    /// Logs the old version; from version 0 creates the tables.
+    int updateDatabase(int oldVersion) override;
+    /// The save schema; a failing statement logs, shows an error box and ends the app.
+    void createTables();
+
+private:
+    UserDB();
+    /// Moves the working file (and its journal) aside when SQLite cannot read it.
+    void setAsideIfUnreadable(const std::string& path);
+};

@@ -1,0 +1,52 @@
+// Screen, resource paths, language choice and small factories shared by the
+// screens.
+//
+// The build ships the asset folder of one language ("localize_jp", ...). The
+// first launch probes which one exists and keeps that choice for good under
+// the setting "LocalizeType"; every language-dependent path follows it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Button;
+}
+
+namespace corva {
+
+class Util {
+public:
+    // --- Resources and language -------------------------------------------
+    /// Appends the shared and the language folders to the engine's search paths (once, at launch).
+    static void setResourcePaths();
+    /// Appends "<folder>/bg", "/custom-fonts", "/oden", "/system", "/window" to `paths`.
+    static void localizePathSettings(const std::string& folder, std::vector<std::string>& paths);
+    /// The language code 0..5 (jp, cn, tw, kr, en, th); chosen and stored on the first call.
+    static int getLoacalize();
+    /// Probes the language folders, stores the first found (4 when none) under "LocalizeType".
+    static int saveLocalize();
+    /// "jp", "cn", "tw", "kr", "en" or "th" for the stored code ("jp" for an unknown one).
+    static std::string getLocalizeStr();
+    /// True when a folder of that name exists among the assets.
+    static bool isDirectory(const std::string& path);
+
+    // --- Screen -----------------------------------------------------------
+    /// Logs the window's frame size and returns 0 (the one resolution class of this build).
+    static int getCurrentResolution();
+    /// 640 x 1136 design resolution, show-all, clear colour (0.2, 0.2, 0.2).
+    static void setDesignResolutionSize();
+    /// Design units reserved for a banner.
+    static float getAdBannerHeight();
+    static void showSideBackground();
+    static void initNotification();
+
+    // --- Factories --------------------------------------------------------
+    /// A 9-slice button of the picture's size that zooms while touched; nullptr when the
+    /// picture cannot be loaded. Autoreleased.
+    static engine::Button* createButton(const std::string& fileName);
+    /// `value` in decimal, padded on the left with '0' to `width` characters (never cut).
+    static std::string replaceZero(int value, int width);
+};
+
+}  // namespace corva

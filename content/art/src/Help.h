@@ -1,0 +1,13 @@
+// The five help pages, each a full screen of words and a small picture.
+#pragma once
+
+#include "Studio.h"
+
+#include <cairo.h>
+
+namespace art {
+
+/// Help page 0..4, 640 x 1136.
+void drawHelpPage(cairo_t* cr, const Studio& studio, int page);
+
+} // namespace art

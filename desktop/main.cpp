@@ -1,0 +1,97 @@
+// The desktop program: options, then the application running the demo scene.
+
+#include "DemoScene.h"
+
+#include "engine/Application.h"
+#include "engine/Director.h"
+#include "engine/Script.h"
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+namespace {
+
+constexpr const char* USAGE =
+    "usage: oden [--headless] [--script FILE] [--writable DIR] [--assets DIR] [--help]\n"
+    "  --headless       no display or sound card needed: SDL's dummy drivers, software drawing\n"
+    "  --script FILE    play a scripted run (see README.md); headless, the program ends with it\n"
+    "  --writable DIR   where settings and saves go (default: the per-user directory)\n"
+    "  --assets DIR     the asset tree (default: " ODEN_ASSET_DIR ")\n"
+    "  --help           this text\n";
+
+struct Options {
+    engine::ApplicationConfig app;
+    std::string scriptFile;   // empty: no script
+};
+
+// Fills `options` from the command line; false for anything it does not understand.
+bool parseOptions(int argc, char** argv, Options& options, bool& help) {
+    options.app.assetRoot = ODEN_ASSET_DIR;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            help = true;
+        } else if (arg == "--headless") {
+            options.app.headless = true;
+        } else if (arg == "--script" || arg == "--writable" || arg == "--assets") {
+            if (i + 1 == argc || std::strncmp(argv[i + 1], "--", 2) == 0) {
+                std::fprintf(stderr, "oden: %s needs a value\n", arg.c_str());
+                return false;
+            }
+            const std::string value = argv[++i];
+            if (arg == "--script") options.scriptFile = value;
+            if (arg == "--writable") options.app.writablePath = value;
+            if (arg == "--assets") options.app.assetRoot = value;
+        } else {
+            std::fprintf(stderr, "oden: unknown argument %s\n", arg.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+// The parsed script, or nothing (with a message) when it cannot be read or has a bad line.
+std::optional<engine::Script> loadScript(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "oden: cannot read the script %s\n", path.c_str());
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    engine::Script script = engine::parseScript(text.str());
+    if (!script.ok()) {
+        std::fprintf(stderr, "oden: %s: %s\n", path.c_str(), script.error.c_str());
+        return std::nullopt;
+    }
+    return script;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    bool help = false;
+    if (!parseOptions(argc, argv, options, help)) {
+        std::fputs(USAGE, stderr);
+        return 2;
+    }
+    if (help) {
+        std::fputs(USAGE, stdout);
+        return 0;
+    }
+    std::optional<engine::Script> script;
+    if (!options.scriptFile.empty()) {
+        script = loadScript(options.scriptFile);
+        if (!script) return 1;
+    }
+
+    engine::Application app(options.app);
+    if (!app.open()) return 1;
+    engine::Director::getInstance()->runWithScene(demo::DemoScene::create());
+    return script ? app.runScript(std::move(script->commands)) : app.run();
+}

@@ -1,0 +1,178 @@
+#include "SdlRenderDevice.h"
+
+#include "engine/Log.h"
+#include "engine/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+/// A texture that owns its SDL_Texture.
+class SdlTexture final : public Texture {
+public:
+    SdlTexture(SDL_Texture* t, int w, int h) : Texture(w, h), handle(t) {}
+    ~SdlTexture() override { SDL_DestroyTexture(handle); }
+    SDL_Texture* handle;
+};
+
+SDL_Texture* handleOf(const Texture& texture) {
+    return static_cast<const SdlTexture&>(texture).handle;
+}
+
+}  // namespace
+
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* r) : renderer(r) {
+    SDL_RendererInfo info;
+    software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+SdlRenderDevice::~SdlRenderDevice() = default;
+
+void SdlRenderDevice::present() {
+    SDL_RenderPresent(renderer);
+}
+
+RefPtr<Texture> SdlRenderDevice::adopt(SDL_Texture* texture, const char* what) {
+    if (!texture) {
+        log("cannot create a texture for %s: %s", what, SDL_GetError());
+        return {};
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    RefPtr<Texture> result(new SdlTexture(texture, w, h));
+    result->release();   // the RefPtr holds the only reference
+    return result;
+}
+
+RefPtr<Texture> SdlRenderDevice::createTexture(const uint8_t* data, size_t size, const std::string& name) {
+    SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(data, int(size)), 1);
+    if (!surface) {
+        log("cannot decode image %s: %s", name.c_str(), IMG_GetError());
+        return {};
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_FreeSurface(surface);
+    return adopt(texture, name.c_str());
+}
+
+RefPtr<Texture> SdlRenderDevice::createTexture(const Image& image) {
+    if (image.empty() || image.pixels.size() < size_t(image.width) * size_t(image.height) * 4) {
+        log("cannot create a texture from a %d x %d image", image.width, image.height);
+        return {};
+    }
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             image.width, image.height);
+    if (texture && SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4) != 0) {
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
+    return adopt(texture, "pixels");
+}
+
+RefPtr<Texture> SdlRenderDevice::createTargetTexture(int width, int height) {
+    return adopt(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height),
+                 "a render target");
+}
+
+void SdlRenderDevice::setTarget(Texture* t) {
+    target = t;
+    SDL_SetRenderTarget(renderer, t ? handleOf(*t) : nullptr);
+}
+
+void SdlRenderDevice::clear(const Color4B& c) {
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer);
+}
+
+float SdlRenderDevice::targetHeight() const {
+    if (target) return float(target->getPixelsHigh());
+    int w = 0, h = 0;
+    SDL_RenderGetLogicalSize(renderer, &w, &h);
+    if (h == 0) SDL_GetRendererOutputSize(renderer, &w, &h);
+    return float(h);
+}
+
+void SdlRenderDevice::drawSprite(const Texture& texture, const Rect& source, const Vec2& center,
+                                 const Size& size, float degrees, bool flipX, bool flipY,
+                                 const Color4B& color) {
+    SDL_Texture* handle = handleOf(texture);
+    SDL_SetTextureColorMod(handle, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(handle, color.a);
+    SDL_Rect src{int(std::lround(source.origin.x)), int(std::lround(source.origin.y)),
+                 int(std::lround(source.size.width)), int(std::lround(source.size.height))};
+    SDL_FRect dst{center.x - size.width / 2, targetHeight() - center.y - size.height / 2, size.width,
+                  size.height};
+    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer, handle, &src, &dst, degrees, nullptr, SDL_RendererFlip(flip));
+}
+
+void SdlRenderDevice::drawTriangles(const Texture* texture, const Vertex* vertices, size_t vertexCount,
+                                    const int* indices, size_t indexCount) {
+    float height = targetHeight();
+    auto convert = [height](const Vertex& v) {
+        // SDL refuses uvs outside 0..1; rounding may step just past the edge.
+        return SDL_Vertex{{v.position.x, height - v.position.y},
+                          {v.color.r, v.color.g, v.color.b, v.color.a},
+                          {clampf(v.uv.x, 0, 1), clampf(v.uv.y, 0, 1)}};
+    };
+    if (texture && software) {
+        // The software renderer redraws two textured triangles that share an
+        // edge as one rectangle copy, and gets the picture wrong when it is
+        // turned by 90 degrees. Triangles sharing no vertex index are drawn as they are.
+        converted.clear();
+        for (size_t i = 0; i < indexCount; ++i) {
+            if (indices[i] >= 0 && size_t(indices[i]) < vertexCount) converted.push_back(convert(vertices[indices[i]]));
+        }
+        converted.resize(converted.size() - converted.size() % 3);
+        SDL_RenderGeometry(renderer, handleOf(*texture), converted.data(), int(converted.size()), nullptr, 0);
+        return;
+    }
+    converted.resize(vertexCount);
+    for (size_t i = 0; i < vertexCount; ++i) converted[i] = convert(vertices[i]);
+    if (!texture) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer, texture ? handleOf(*texture) : nullptr, converted.data(), int(vertexCount),
+                       indices, int(indexCount));
+}
+
+bool SdlRenderDevice::saveScreenshot(const std::string& path) {
+    // Read the whole output without the logical scaling, then keep the
+    // letterboxed design area; the logical size is restored afterwards.
+    int logicalW = 0, logicalH = 0;
+    SDL_RenderGetLogicalSize(renderer, &logicalW, &logicalH);
+    SDL_Rect area{0, 0, 0, 0};
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetViewport(renderer, &area);
+    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+    SDL_RenderSetLogicalSize(renderer, 0, 0);
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer, &outW, &outH);
+    SDL_Surface* full = SDL_CreateRGBSurfaceWithFormat(0, outW, outH, 32, SDL_PIXELFORMAT_RGBA32);
+    bool ok = full && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, full->pixels, full->pitch) == 0;
+    if (logicalW > 0) SDL_RenderSetLogicalSize(renderer, logicalW, logicalH);
+    if (ok) {
+        int x0 = std::clamp(int(std::lround(area.x * scaleX)), 0, outW);
+        int y0 = std::clamp(int(std::lround(area.y * scaleY)), 0, outH);
+        int x1 = std::clamp(int(std::lround((area.x + area.w) * scaleX)), x0, outW);
+        int y1 = std::clamp(int(std::lround((area.y + area.h) * scaleY)), y0, outH);
+        auto* pixels = static_cast<uint8_t*>(full->pixels);
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) pixels[y * full->pitch + x * 4 + 3] = 255;   // screenshots are opaque
+        }
+        SDL_Surface* crop = SDL_CreateRGBSurfaceWithFormatFrom(pixels + y0 * full->pitch + x0 * 4, x1 - x0, y1 - y0,
+                                                               32, full->pitch, SDL_PIXELFORMAT_RGBA32);
+        ok = crop && IMG_SavePNG(crop, path.c_str()) == 0;
+        SDL_FreeSurface(crop);
+    }
+    if (!ok) log("cannot save screenshot %s: %s", path.c_str(), SDL_GetError());
+    SDL_FreeSurface(full);
+    return ok;
+}
+
+}  // namespace engine

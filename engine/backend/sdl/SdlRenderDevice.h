@@ -1,0 +1,53 @@
+// The render device over an SDL_Renderer.
+//
+// The app creates the window and the SDL_Renderer, sets its logical size to
+// the design size (SDL_RenderSetLogicalSize), then constructs this device,
+// a Renderer over it, and hands the Renderer to the Director. After each
+// Director::mainLoop (and any screenshot) it calls present().
+#pragma once
+
+#include "engine/RenderDevice.h"
+
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace engine {
+
+class SdlRenderDevice final : public RenderDevice {
+public:
+    /// `renderer` is not owned; it must outlive this device and every texture made by it.
+    explicit SdlRenderDevice(SDL_Renderer* renderer);
+    ~SdlRenderDevice() override;
+    SdlRenderDevice(const SdlRenderDevice&) = delete;
+    SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
+
+    /// Shows the frame drawn since the last present.
+    void present();
+    SDL_Renderer* getSdlRenderer() const { return renderer; }
+
+    RefPtr<Texture> createTexture(const uint8_t* data, size_t size, const std::string& name) override;
+    RefPtr<Texture> createTexture(const Image& image) override;
+    RefPtr<Texture> createTargetTexture(int width, int height) override;
+    void setTarget(Texture* target) override;
+    void clear(const Color4B& color) override;
+    void drawSprite(const Texture& texture, const Rect& source, const Vec2& center, const Size& size,
+                    float degrees, bool flipX, bool flipY, const Color4B& color) override;
+    void drawTriangles(const Texture* texture, const Vertex* vertices, size_t vertexCount,
+                       const int* indices, size_t indexCount) override;
+    bool saveScreenshot(const std::string& path) override;
+
+private:
+    /// Height of the current target in design units, for flipping y.
+    float targetHeight() const;
+    RefPtr<Texture> adopt(SDL_Texture* texture, const char* what);
+
+    SDL_Renderer* renderer;              // not owned
+    bool software = false;               // SDL's software renderer (see drawTriangles)
+    Texture* target = nullptr;           // current render target (nullptr = screen), kept alive by the Renderer's caller
+    std::vector<SDL_Vertex> converted;   // scratch for drawTriangles
+};
+
+}  // namespace engine

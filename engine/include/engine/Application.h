@@ -1,0 +1,74 @@
+// The program around the engine: window, devices, input and the main loop.
+//
+// Usage: fill an ApplicationConfig, open(), give the Director its first scene,
+// then run(). open() brings up SDL, a resizable window showing the design
+// size letterboxed (show-all), the render, font, audio and file devices, and
+// FileUtils' asset root and writable path. run() polls input (the mouse as one
+// touch in design points; Escape and the phone's back key as a back-key
+// release), steps Director::mainLoop with the real frame time, presents and
+// paces frames by the director's animation interval, until the director ends
+// or the window closes.
+//
+// Headless runs use SDL's dummy video and audio drivers (unless the
+// environment names others) and a software renderer onto a 640 x 1136 window,
+// so screenshots work on a machine without a display.
+//
+// Scripted runs (Script.h) step at exactly 1/60 s per frame; headless they do
+// not sleep and the program ends with the script (at `quit` or after its last
+// line); in a window the program stays open after the script's last line.
+#pragma once
+
+#include "engine/Script.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// How the program starts; the defaults suit the desktop.
+struct ApplicationConfig {
+    std::string title = "oden";
+    bool headless = false;       // dummy drivers, software renderer, 640 x 1136 window
+    int windowWidth = 360;       // window size in screen points when not headless
+    int windowHeight = 640;
+    std::string assetRoot;       // directory FileUtils resolves asset names under
+    std::string writablePath;    // empty: SDL's per-user preference directory
+};
+
+class Application {
+public:
+    /// Custom events the app dispatches when it leaves for and comes back from the background.
+    static constexpr const char* EVENT_DID_ENTER_BACKGROUND = "app_did_enter_background";
+    static constexpr const char* EVENT_WILL_ENTER_FOREGROUND = "app_will_enter_foreground";
+
+    explicit Application(ApplicationConfig config);
+    /// Closes the devices and SDL and destroys the Director (and with it the scenes).
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    /// Opens SDL, the window and the devices; false (with log lines saying why) when one cannot be opened.
+    bool open();
+    /// Runs frames until the director ends or the window closes; returns the exit code (0).
+    int run();
+    /// Runs with a script played at the fixed step (see above); returns 0, or 1 when a
+    /// screenshot failed (the run stops there).
+    int runScript(std::vector<ScriptCommand> script);
+
+    /// The app leaves: settings flushed, sounds paused, animation stopped, then
+    /// EVENT_DID_ENTER_BACKGROUND. Nothing happens when already in the background.
+    void enterBackground();
+    /// The app returns: EVENT_WILL_ENTER_FOREGROUND, then animation and sounds resume.
+    void enterForeground();
+    bool isInBackground() const;
+
+    /// Draws the running scene and writes it to a PNG file; false (logged) on failure.
+    bool saveScreenshot(const std::string& path);
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+}  // namespace engine

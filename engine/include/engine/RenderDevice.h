@@ -1,0 +1,54 @@
+// The seam between the renderer and a graphics backend.
+//
+// Positions arrive in design space (y up, origin bottom left) or, while a
+// render target is set, in that target's pixels with the same orientation;
+// the device flips them into its own convention. Colours are straight alpha.
+#pragma once
+
+#include "engine/Image.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+class Texture;
+
+/// One corner of a triangle: position, colour (already modulated), uv in 0..1 from the texture's top left.
+struct Vertex {
+    Vec2 position;
+    Color4B color;
+    Vec2 uv;
+};
+
+class RenderDevice {
+public:
+    virtual ~RenderDevice() = default;
+
+    /// A texture from encoded PNG or JPEG bytes; nullptr (one log line naming `name`) when undecodable.
+    virtual RefPtr<Texture> createTexture(const uint8_t* data, size_t size, const std::string& name) = 0;
+    /// A texture holding the image's pixels; nullptr (logged) when it cannot be made.
+    virtual RefPtr<Texture> createTexture(const Image& image) = 0;
+    /// A texture the device can draw into, width x height pixels.
+    virtual RefPtr<Texture> createTargetTexture(int width, int height) = 0;
+
+    /// Later drawing goes into `target` (nullptr = the screen).
+    virtual void setTarget(Texture* target) = 0;
+    /// Fills the whole current target with the colour.
+    virtual void clear(const Color4B& color) = 0;
+    /// Copies `source` (texture pixels) to a rectangle of `size` centred at `center`,
+    /// turned clockwise by `degrees`, mirrored by the flips, modulated by `color`.
+    virtual void drawSprite(const Texture& texture, const Rect& source, const Vec2& center,
+                            const Size& size, float degrees, bool flipX, bool flipY,
+                            const Color4B& color) = 0;
+    /// Indexed triangles, textured when `texture` is not null, blended with straight alpha.
+    virtual void drawTriangles(const Texture* texture, const Vertex* vertices, size_t vertexCount,
+                               const int* indices, size_t indexCount) = 0;
+    /// Writes what the screen shows now (drawn, not yet presented) to a PNG file; false (logged) on failure.
+    virtual bool saveScreenshot(const std::string& path) = 0;
+};
+
+}  // namespace engine

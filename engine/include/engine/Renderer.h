@@ -1,0 +1,75 @@
+// The drawing API the nodes call while the tree is visited (no backend types).
+//
+// Coordinates are design space: y up, origin bottom left, 640 x 1136. While a
+// render target is pushed they are that target's pixels, same orientation.
+// Colours are straight alpha; a node passes its displayed colour and opacity
+// as one Color4B, which the renderer multiplies into what it draws.
+#pragma once
+
+#include "engine/FontDevice.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "engine/RenderDevice.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Texture;
+
+class Renderer {
+public:
+    /// Both devices must outlive the renderer and every texture and font made through it.
+    Renderer(RenderDevice& device, FontDevice& fonts);
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // --- Frame ----------------------------------------------------------
+    /// Starts a frame on the screen, filled with `clearColor`.
+    void beginFrame(const Color4B& clearColor);
+    /// Ends the frame; targets left pushed are popped (logged). Presenting is the app's job.
+    void endFrame();
+    /// Saves the screen as drawn so far this frame to a PNG file; false (logged) on failure.
+    bool saveScreenshot(const std::string& path);
+
+    // --- Drawing --------------------------------------------------------
+    /// Draws `source` (texture pixels, top left origin) over the local rectangle (0,0)-(size)
+    /// placed by `transform`, modulated by `color`, mirrored inside the rectangle by the flips.
+    /// Unskewed transforms become one sprite copy, skewed ones two textured triangles.
+    void drawQuad(const Texture& texture, const Rect& source, const AffineTransform& transform,
+                  const Size& size, const Color4B& color, bool flipX = false, bool flipY = false);
+    /// Indexed triangles in world positions; colours are final; `texture` may be null.
+    void drawTriangles(const Texture* texture, const std::vector<Vertex>& vertices,
+                       const std::vector<int>& indices);
+    /// A solid local rectangle placed by `transform`.
+    void fillRect(const AffineTransform& transform, const Rect& rect, const Color4B& color);
+
+    // --- Render targets -------------------------------------------------
+    /// `current` when it is a texture of width x height pixels, else a new one to render into;
+    /// nullptr (logged) when it cannot be made.
+    RefPtr<Texture> fitTargetTexture(const RefPtr<Texture>& current, int width, int height);
+    /// Later drawing goes into `target` (kept alive by the caller), cleared to `clearColor` first.
+    void pushRenderTarget(Texture& target, const Color4B& clearColor);
+    /// Ends the innermost target and returns it; drawing goes back to the one before (or the screen).
+    Texture* popRenderTarget();
+    size_t getRenderTargetDepth() const { return targets.size(); }
+
+    // --- Resources ------------------------------------------------------
+    /// A texture from encoded PNG or JPEG bytes; nullptr (logged with `name`) when undecodable.
+    RefPtr<Texture> createTexture(const std::vector<uint8_t>& encoded, const std::string& name);
+    /// A font at a pixel size; nullptr (logged) when the file cannot be read.
+    RefPtr<Font> openFont(const std::string& fullPath, float pixelSize);
+    /// A texture of width x height pixels with the text runs drawn; nullptr when empty or failed.
+    RefPtr<Texture> renderText(const Font& font, const std::vector<TextRun>& runs,
+                               const TextStyle& style, int width, int height);
+
+private:
+    RenderDevice& device;
+    FontDevice& fonts;
+    std::vector<Texture*> targets;   // pushed render targets, innermost last (kept alive by callers)
+    std::vector<Vertex> quad;        // scratch for quads drawn as triangles
+};
+
+}  // namespace engine

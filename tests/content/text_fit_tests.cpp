@@ -1,0 +1,90 @@
+// Every text of every language fits where the game shows it, measured with
+// the language's own font through the backend's font device, as labels are.
+// The limits are the layout the windows and balloons are drawn for: labels
+// do not wrap by themselves, so the texts carry their own line breaks.
+#include "master_db.h"
+
+#include "SdlFontDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+
+namespace {
+
+struct Fit {
+    const char* what;       // where it is shown
+    const char* sql;        // key and text of every such text
+    int size;               // font size in design pixels
+    int maxWidth;           // widest line, in design pixels, outline included
+    int maxLines;
+};
+
+const Fit fits[] = {
+    {"guest name (book page header)", "select id, name from character", 30, 280, 1},
+    {"guest profile", "select id, profile from character", 30, 560, 5},
+    {"guest's advice line (bubble)", "select id, advise_text from character", 30, 560, 4},
+    {"owner's reply (beside his picture)", "select id, advise_oyaji_text from character", 30, 320, 4},
+    {"arrival remark (bubble)", "select character_id, comment from appear_comments", 30, 560, 2},
+    {"check-out remark (bubble)", "select character_id, comment from check_comments", 30, 560, 2},
+    {"balloon", "select id, balloon_text from guchi", 20, 190, 3},
+    // The owner notes list these balloon texts at size 30 in rows 82 apart.
+    {"owner-notes row", "select id, balloon_text from guchi where diary_flag = 1", 30, 368, 2},
+    {"complaint title", "select id, guchi_title from guchi", 30, 380, 1},
+    {"complaint detail", "select id, guchi_detail from guchi", 30, 560, 5},
+    {"owner's note (beside his picture)", "select id, diary_comment from guchi where diary_flag = 1", 30, 340, 5},
+    {"food name", "select id, name from food", 30, 380, 1},
+    {"food detail", "select id, detail from food", 30, 560, 5},
+    {"ending story", "select id, text_1 from ending union all select id, text_2 from ending", 28, 600, 40},
+    {"opening story", "select key, message from system where key = 'OPENING_TEXT'", 28, 600, 40},
+    {"welcome", "select key, message from system where key = 'WELCOM_TEXT'", 30, 300, 1},
+    {"bill, largest amount", "select key, replace(message, '%d', '999999') from system where key = 'CHECK_PRE_TEXT'",
+     30, 320, 3},
+    {"regular level up", "select key, message from system where key = 'GUEST_LEVEL_UP_DETAIL'", 30, 560, 3},
+    {"owner-notes story row", "select key, message from system where key like 'OYAJI_TAB_%'", 30, 368, 1},
+    {"quit question", "select key, message from system where key = 'EXIT_TITLE_TEXT'", 30, 480, 2},
+    // The reward banner puts five spaces before the text.
+    {"reward banner", "select key, '     ' || replace(message, '%d', '999999') from system where key like 'REWARD_%'",
+     30, 440, 1},
+};
+
+constexpr int outlineWidth = 1;
+
+class TextFit : public ::testing::TestWithParam<std::string> {};
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextFit, ::testing::ValuesIn(contentLanguages()),
+                         [](const auto& info) { return info.param; });
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::stringstream in(text);
+    for (std::string line; std::getline(in, line);) result.push_back(line);
+    return result;
+}
+
+TEST_P(TextFit, EveryTextFitsWhereItIsShown) {
+    const MasterDb db(languageFile(GetParam(), "DB/master.db"));
+    ASSERT_TRUE(db.isOpen());
+    engine::SdlFontDevice device;
+    const std::string fontFile = languageFile(GetParam(), "custom-fonts/SourceHanSans.ttf");
+    std::map<int, engine::RefPtr<engine::Font>> fonts;
+
+    for (const Fit& fit : fits) {
+        engine::RefPtr<engine::Font>& font = fonts[fit.size];
+        if (!font) font = device.openFont(fontFile, float(fit.size));
+        ASSERT_TRUE(font) << fontFile;
+        const std::vector<Row> texts = db.rows(fit.sql);
+        EXPECT_FALSE(texts.empty()) << fit.what;
+        for (const Row& row : texts) {
+            const std::vector<std::string> textLines = lines(row[1]);
+            float widest = 0;
+            for (const std::string& line : textLines) widest = std::max(widest, font->measure(line));
+            widest += 2 * outlineWidth;
+            EXPECT_LE(int(textLines.size()), fit.maxLines) << fit.what << " " << row[0] << ":\n" << row[1];
+            EXPECT_LE(widest, float(fit.maxWidth)) << fit.what << " " << row[0] << ":\n" << row[1];
+        }
+    }
+}
+
+}  // namespace

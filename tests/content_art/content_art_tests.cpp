@@ -1,0 +1,142 @@
+// The generated picture sheets against the cut-out tables the game reads
+// them with: every cell inside its sheet, each sheet exactly its grid, and
+// the sheets sized for as many guests and foods as the master data holds.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+struct Size {
+    int width = 0, height = 0;
+};
+
+// Width and height from a PNG's header; zero when the file is not a PNG.
+Size pngSize(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char header[24] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!in || std::memcmp(header, signature, 8) != 0 || std::memcmp(header + 12, "IHDR", 4) != 0) return {};
+    auto big = [&](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
+    return {big(16), big(20)};
+}
+
+int count(const std::filesystem::path& db, const char* table) {
+    sqlite3* handle = nullptr;
+    int result = -1;
+    if (sqlite3_open_v2(db.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        const std::string sql = std::string("select count(*) from ") + table + ";";
+        if (sqlite3_prepare_v2(handle, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW) {
+            result = sqlite3_column_int(statement, 0);
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(handle);
+    return result;
+}
+
+// A cut-out table: the cell of item i, and the grid the sheet must be.
+struct Sheet {
+    const char* name;
+    int items;
+    int cellW, cellH;
+    int (*left)(int), (*top)(int);
+    Size grid;
+};
+
+int blocks(int foods) { return (foods + 5) / 6; }
+
+class SheetSizes : public ::testing::Test {
+protected:
+    const std::filesystem::path root = ODEN_ASSET_DIR;
+    const std::filesystem::path com = root / "localize_com";
+    int guests = count(root / ("localize_" ODEN_LANGUAGE) / "DB" / "master.db", "character");
+    int foods = count(root / ("localize_" ODEN_LANGUAGE) / "DB" / "master.db", "food");
+};
+
+TEST_F(SheetSizes, EveryCellLiesInsideItsSheetAndTheSheetIsItsGrid) {
+    ASSERT_GT(guests, 0) << "no master data under " << root;
+    ASSERT_GT(foods, 0);
+    const int iconRows = (guests + 1 + 5) / 6; // one icon more than guests: the owner's
+    const Sheet sheets[] = {
+        {"chara/ch4.png", guests + 1, 80, 80, [](int i) { return i % 6 * 80; }, [](int i) { return i / 6 * 80; }, {480, iconRows * 80}},
+        {"oden/od0_01.png", foods, 166, 174, [](int i) { return 5 + 544 * (i / 6) + 176 * (i % 3); },
+         [](int i) { return 5 + 184 * (i % 6 / 3); }, {544 * blocks(foods), 368}},
+        {"oden/od0_02.png", foods, 166, 174, [](int i) { return 5 + 544 * (i / 6) + 176 * (i % 3); },
+         [](int i) { return 5 + 184 * (i % 6 / 3); }, {544 * blocks(foods), 368}},
+        {"oden/od2_01.png", foods, 200, 200, [](int i) { return 8 + 200 * (i % 3); }, [](int i) { return 8 + 200 * (i / 3); },
+         {616, 16 + 200 * ((foods + 2) / 3)}},
+        {"oden/od3.png", foods, 120, 120, [](int i) { return 16 + 424 * (i / 6) + 136 * (i % 3); },
+         [](int i) { return 16 + 152 * (i % 6 / 3); }, {424 * blocks(foods), 304}},
+        {"oden/od4.png", foods, 144, 128, [](int i) { return 8 + 496 * (i / 6) + 160 * (i % 3); },
+         [](int i) { return 8 + 144 * (i % 6 / 3); }, {496 * blocks(foods), 288}},
+        // Digits: "number01" holds 1..9 then 0, "number02" 0..9.
+        {"system/number01.png", 10, 21, 32, [](int d) { return d == 0 ? 189 : 21 * (d - 1); }, [](int) { return 0; }, {210, 32}},
+        {"system/number02.png", 10, 16, 28, [](int d) { return 16 * d; }, [](int) { return 0; }, {160, 28}},
+    };
+    for (const Sheet& sheet : sheets) {
+        SCOPED_TRACE(sheet.name);
+        const Size size = pngSize(com / sheet.name);
+        EXPECT_EQ(size.width, sheet.grid.width);
+        EXPECT_EQ(size.height, sheet.grid.height);
+        for (int i = 0; i < sheet.items; ++i) {
+            EXPECT_LE(sheet.left(i) + sheet.cellW, size.width) << "item " << i;
+            EXPECT_LE(sheet.top(i) + sheet.cellH, size.height) << "item " << i;
+        }
+    }
+}
+
+TEST_F(SheetSizes, GuestSheetsHoldFourMoodsOfFourGuestsEach) {
+    ASSERT_GT(guests, 0);
+    // The game preloads sheets 01 .. guests / 4 + 1 and cuts guest id at mood
+    // level from sheet id / 4 at (level * 288 + 16, (id % 4) * 304 + 16, 272, 240).
+    for (int sheet = 1; sheet <= guests / 4 + 1; ++sheet) {
+        char name[32];
+        std::snprintf(name, sizeof name, "chara/ch2_%02d.png", sheet);
+        SCOPED_TRACE(name);
+        const Size size = pngSize(com / name);
+        EXPECT_EQ(size.width, 4 * 288);
+        EXPECT_EQ(size.height, 4 * 304);
+        EXPECT_LE(3 * 288 + 16 + 272, size.width);
+        EXPECT_LE(3 * 304 + 16 + 240, size.height);
+    }
+}
+
+TEST_F(SheetSizes, LevelStripSplitsIntoFourEqualBands) {
+    const Size size = pngSize(com / "chara/level.png");
+    EXPECT_GT(size.height, 0);
+    EXPECT_EQ(size.height % 4, 0) << "bands of h / 4 would drift by a pixel";
+}
+
+// Without master data the generator still draws a whole set, from its own cast and food lists.
+TEST(ArtGenerator, DrawsTheCastFileWhenTheMasterDataDoesNotRun) {
+    const std::filesystem::path out = std::filesystem::temp_directory_path() / "content_art_fallback";
+    std::filesystem::remove_all(out);
+    std::filesystem::create_directories(out);
+    std::ofstream(out / "broken.sql") << "insert into nowhere values (1);";
+    const std::string command = std::string("\"") + ART_GEN + "\" \"" + (out / "tree").string() + "\" en \"" + ART_DATA_DIR +
+                                "\" \"" + ART_FONT + "\" \"" + (out / "list.txt").string() + "\" \"" +
+                                (out / "broken.sql").string() + "\" 2> \"" + (out / "log.txt").string() + "\"";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::ifstream log(out / "log.txt");
+    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("does not run"), std::string::npos) << text;
+    // cast.txt lists eight guests: nine icons make two rows.
+    const Size icons = pngSize(out / "tree/localize_com/chara/ch4.png");
+    EXPECT_EQ(icons.width, 480);
+    EXPECT_EQ(icons.height, 160);
+    EXPECT_GT(pngSize(out / "tree/localize_com/chara/ch1_08_04.png").width, 0);
+    std::filesystem::remove_all(out);
+}
+
+} // namespace

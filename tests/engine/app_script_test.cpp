@@ -1,0 +1,163 @@
+#include "engine/Script.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+using engine::parseScript;
+using engine::Script;
+using engine::ScriptCommand;
+using engine::ScriptPlayer;
+using engine::Vec2;
+using Kind = ScriptCommand::Kind;
+
+TEST(ScriptParse, ReadsEveryCommandWithItsLineNumber) {
+    const Script s = parseScript(
+        "# a comment\n"
+        "\n"
+        "wait 0.5\n"
+        "  touch 320 568   # trailing comment\n"
+        "drag 10 20 110 220 4\r\n"
+        "key back\n"
+        "background\n"
+        "foreground\n"
+        "clock +3600\n"
+        "shot out/a.png\n"
+        "quit\n");
+    ASSERT_TRUE(s.ok()) << s.error;
+    ASSERT_EQ(s.commands.size(), 9u);
+    const Kind kinds[] = {Kind::Wait,       Kind::Touch, Kind::Drag, Kind::KeyBack, Kind::Background,
+                          Kind::Foreground, Kind::Clock, Kind::Shot, Kind::Quit};
+    for (size_t i = 0; i < 9; ++i) {
+        EXPECT_EQ(s.commands[i].kind, kinds[i]) << i;
+        EXPECT_EQ(s.commands[i].line, static_cast<int>(i) + 3) << i;
+    }
+    EXPECT_DOUBLE_EQ(s.commands[0].seconds, 0.5);
+    EXPECT_EQ(s.commands[1].from, Vec2(320, 568));
+    EXPECT_EQ(s.commands[2].from, Vec2(10, 20));
+    EXPECT_EQ(s.commands[2].to, Vec2(110, 220));
+    EXPECT_EQ(s.commands[2].steps, 4);
+    EXPECT_DOUBLE_EQ(s.commands[6].seconds, 3600);
+    EXPECT_EQ(s.commands[7].file, "out/a.png");
+}
+
+TEST(ScriptParse, NamesTheFirstBadLine) {
+    const struct {
+        const char* line;
+        const char* message;
+    } cases[] = {
+        {"jump 3", "unknown command 'jump'"},
+        {"wait", "wait expects"},
+        {"wait -1", "wait expects"},
+        {"wait 1s", "wait expects"},
+        {"wait nan", "wait expects"},
+        {"wait 100000", "wait expects"},
+        {"touch 1", "touch expects X Y"},
+        {"touch 1 2 3", "touch expects X Y"},
+        {"touch a 2", "touch expects X Y"},
+        {"drag 1 2 3 4", "drag expects"},
+        {"drag 1 2 3 4 0", "drag expects"},
+        {"drag 1 2 3 4 2.5", "drag expects"},
+        {"key home", "key expects 'back'"},
+        {"key", "key expects 'back'"},
+        {"background now", "background takes no arguments"},
+        {"quit 0", "quit takes no arguments"},
+        {"clock 60", "clock expects +SECONDS"},
+        {"clock +", "clock expects +SECONDS"},
+        {"clock +-5", "clock expects +SECONDS"},
+        {"shot a.jpg", "shot expects FILE.png"},
+        {"shot .png", "shot expects FILE.png"},
+        {"shot", "shot expects FILE.png"},
+    };
+    for (const auto& c : cases) {
+        const Script s = parseScript(std::string("wait 1\n# fine\n") + c.line + "\nquit\nbogus\n");
+        EXPECT_FALSE(s.ok()) << c.line;
+        EXPECT_EQ(s.error.rfind("line 3: ", 0), 0u) << c.line << " -> " << s.error;
+        EXPECT_NE(s.error.find(c.message), std::string::npos) << c.line << " -> " << s.error;
+        EXPECT_TRUE(s.commands.empty()) << c.line;
+    }
+}
+
+namespace {
+
+// Records what the player asks for, tagged with the frame it happened in.
+class RecordingHost : public engine::ScriptHost {
+public:
+    int frame = 0;
+    bool shotsSucceed = true;
+    std::ostringstream log;
+
+    void touchBegan(const Vec2& p) override { note("down", p); }
+    void touchMoved(const Vec2& p) override { note("move", p); }
+    void touchEnded(const Vec2& p) override { note("up", p); }
+    void backKey() override { log << frame << ":back "; }
+    void enterBackground() override { log << frame << ":bg "; }
+    void enterForeground() override { log << frame << ":fg "; }
+    void advanceClock(double s) override { log << frame << ":clock" << s << ' '; }
+    bool saveScreenshot(const std::string& path) override {
+        log << frame << ":shot " << path << ' ';
+        return shotsSucceed;
+    }
+
+private:
+    void note(const char* what, const Vec2& p) { log << frame << ':' << what << ' ' << p.x << ',' << p.y << ' '; }
+};
+
+// Plays frames until the script is over (or a frame limit), returning the frames played.
+int playAll(ScriptPlayer& player, RecordingHost& host, int limit = 10000) {
+    while (!player.isOver() && host.frame < limit) {
+        player.playFrame(host);
+        ++host.frame;
+    }
+    return host.frame;
+}
+
+}  // namespace
+
+TEST(ScriptPlayer, SpreadsInputsOverFramesAtSixtyPerSecond) {
+    const Script s = parseScript(
+        "touch 1 2\n"
+        "wait 0.05\n"          // 3 frames
+        "drag 0 0 30 60 3\n"
+        "clock +10\n"
+        "key back\n"
+        "wait 0\n"
+        "background\n"
+        "foreground\n"
+        "shot x.png\n");
+    ASSERT_TRUE(s.ok()) << s.error;
+    ScriptPlayer player(s.commands);
+    RecordingHost host;
+    const int frames = playAll(player, host);
+    // The wait starts in the frame of the touch's release (frame 1) and lasts 3 frames.
+    EXPECT_EQ(host.log.str(),
+              "0:down 1,2 1:up 1,2 "
+              "4:down 0,0 5:move 10,20 6:move 20,40 7:move 30,60 8:up 30,60 "
+              "8:clock10 8:back 8:bg 8:fg 8:shot x.png ");
+    EXPECT_EQ(frames, 9);
+    EXPECT_FALSE(player.quitRequested());
+    EXPECT_FALSE(player.hasFailed());
+}
+
+TEST(ScriptPlayer, StopsAtQuitAndAtAFailedShot) {
+    {
+        ScriptPlayer player(parseScript("wait 0.1\nquit\ntouch 5 5\n").commands);
+        RecordingHost host;
+        EXPECT_EQ(playAll(player, host), 7);
+        EXPECT_TRUE(player.quitRequested());
+        EXPECT_EQ(host.log.str(), "");
+    }
+    {
+        ScriptPlayer player(parseScript("shot a.png\ntouch 5 5\n").commands);
+        RecordingHost host;
+        host.shotsSucceed = false;
+        EXPECT_EQ(playAll(player, host), 1);
+        EXPECT_TRUE(player.hasFailed());
+        EXPECT_EQ(host.log.str(), "0:shot a.png ");
+    }
+}
+
+TEST(ScriptPlayer, EmptyScriptIsOverAtOnce) {
+    ScriptPlayer player(parseScript("# nothing\n\n").commands);
+    EXPECT_TRUE(player.isOver());
+}

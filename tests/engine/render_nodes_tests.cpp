@@ -1,0 +1,219 @@
+// 9-slice sprites, the grid node with its wave effect, and what the renderer
+// hands its device for each kind of transform.
+#include "render_fixture.h"
+
+#include "engine/ActionManager.h"
+#include "engine/GridNode.h"
+#include "engine/Log.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
+
+#include <cmath>
+#include <vector>
+
+using engine::Color4B;
+using engine::Director;
+using engine::LayerColor;
+using engine::Rect;
+using engine::Size;
+using engine::Vec2;
+using engine_test::colorNear;
+
+namespace {
+
+const Color4B RED(255, 0, 0, 255), GREEN(0, 255, 0, 255), BLUE(0, 0, 255, 255), WHITE(255, 255, 255, 255),
+    GREY(128, 128, 128, 255), YELLOW(255, 255, 0, 255), BLACK(0, 0, 0, 255);
+
+using RenderNodes = engine_test::RenderFixture;
+
+}  // namespace
+
+// 30 x 30 with 10-pixel corners: the corners keep their 10 x 10 pixels at any
+// content size, edges and middle stretch; explicit insets of the middle
+// third and the default agree. Content smaller than the corners shrinks them.
+TEST_F(RenderNodes, NineSliceCornersKeepTheirSize) {
+    std::string path = writePng("panel.png", 30, 30, [](int x, int y) {
+        bool left = x < 10, right = x >= 20, top = y < 10, bottom = y >= 20;
+        if (top && left) return RED;
+        if (top && right) return GREEN;
+        if (bottom && left) return BLUE;
+        if (bottom && right) return WHITE;
+        return (left || right || top || bottom) ? GREY : YELLOW;
+    });
+    engine::Scene* scene = runScene();
+    for (Rect insets : {Rect(10, 10, 10, 10), Rect()}) {
+        engine::Scale9Sprite* panel = engine::Scale9Sprite::create(path, insets);
+        ASSERT_EQ(panel->getContentSize(), Size(30, 30));
+        panel->setContentSize(Size(200, 100));   // spans x 220..420, y 518..618
+        panel->setPosition(320, 568);
+        scene->addChild(panel);
+        drawFrame();
+        const struct {
+            int x, y;
+            Color4B expected;
+            const char* what;
+        } probes[] = {
+            {221, 617, RED, "top left corner, outer pixel"},   {229, 609, RED, "top left corner, inner pixel"},
+            {231, 617, GREY, "top edge next to the corner"},   {221, 607, GREY, "left edge below the corner"},
+            {411, 609, GREEN, "top right corner"},             {409, 617, GREY, "top edge before the corner"},
+            {229, 527, BLUE, "bottom left corner"},            {419, 519, WHITE, "bottom right corner"},
+            {320, 568, YELLOW, "stretched middle"},            {320, 614, GREY, "stretched top edge"},
+            {216, 568, BLACK, "outside"},
+        };
+        for (const auto& p : probes) EXPECT_TRUE(colorNear(pixelAt(p.x, p.y), p.expected)) << p.what;
+
+        panel->setContentSize(Size(12, 12));   // corners shrink to 6 x 6: x 314..326, y 562..574
+        drawFrame();
+        EXPECT_TRUE(colorNear(pixelAt(315, 573), RED)) << "shrunk top left corner";
+        EXPECT_TRUE(colorNear(pixelAt(325, 563), WHITE)) << "shrunk bottom right corner";
+        panel->removeFromParent();
+    }
+}
+
+// Through a flat grid the children look as drawn directly; waves move the
+// picture while they run; when the action ends the grid goes flat again.
+TEST_F(RenderNodes, GridNodeWavesAndGoesFlatWhenDone) {
+    engine::Scene* scene = runScene();
+    engine::GridNode* grid = engine::GridNode::create();
+    scene->addChild(grid);
+    grid->addChild(LayerColor::create(RED, 640, 568));   // lower half red, upper half black
+    auto boundaryAt = [&](int x) {                        // first black row from the bottom in a column
+        int y = 0;
+        while (y < 1136 && pixelAt(x, y).r > 128) ++y;
+        return y;
+    };
+    drawFrame();
+    ASSERT_EQ(boundaryAt(100), 568);
+
+    grid->activateGrid(Size(8, 8));
+    drawFrame();
+    EXPECT_NEAR(boundaryAt(100), 568, 1) << "a flat grid shows the children unchanged";
+    EXPECT_NEAR(boundaryAt(500), 568, 1);
+
+    grid->runAction(engine::Waves::create(1.0f, Size(16, 12), 2, 30, true, false));
+    bool moved = false;
+    for (int frame = 0; frame < 30; ++frame) {
+        Director::getInstance()->mainLoop(1.0f / 60);
+        SDL_RenderFlush(sdl);
+        for (int x : {40, 200, 360, 520}) moved = moved || std::abs(boundaryAt(x) - 568) > 5;
+    }
+    EXPECT_TRUE(grid->isGridActive());
+    EXPECT_TRUE(moved) << "horizontal waves move the boundary up and down";
+
+    for (int frame = 0; frame < 40; ++frame) Director::getInstance()->mainLoop(1.0f / 60);
+    SDL_RenderFlush(sdl);
+    EXPECT_EQ(grid->getNumberOfRunningActions(), 0u);
+    EXPECT_FALSE(grid->isGridActive());
+    for (int x : {40, 200, 360, 520}) EXPECT_EQ(boundaryAt(x), 568) << "flat again at x " << x;
+}
+
+// Stopping the wave early also flattens the grid; on a node that is no grid it does nothing.
+TEST_F(RenderNodes, WavesStoppedEarlyOrOnAPlainNode) {
+    engine::Scene* scene = runScene();
+    engine::GridNode* grid = engine::GridNode::create();
+    scene->addChild(grid);
+    grid->runAction(engine::Waves::create(5.0f, Size(4, 4), 1, 10, false, true));
+    Director::getInstance()->mainLoop(1.0f / 60);
+    EXPECT_TRUE(grid->isGridActive());
+    EXPECT_EQ(grid->getGridSize(), Size(4, 4));
+    grid->stopAllActions();
+    EXPECT_FALSE(grid->isGridActive());
+
+    engine::LogCapture logs;
+    engine::Node* plain = engine::Node::create();
+    scene->addChild(plain);
+    plain->runAction(engine::Waves::create(0.1f, Size(4, 4), 1, 10, true, true));
+    for (int frame = 0; frame < 10; ++frame) Director::getInstance()->mainLoop(1.0f / 60);
+    EXPECT_EQ(logs.count("GridNode"), 1u);
+}
+
+namespace {
+
+/// A device that records what it is asked to draw.
+class RecordingDevice final : public engine::RenderDevice {
+public:
+    class FakeTexture final : public engine::Texture {
+    public:
+        FakeTexture(int w, int h) : Texture(w, h) {}
+    };
+    struct SpriteCall {
+        Rect source;
+        Vec2 center;
+        Size size;
+        float degrees;
+        bool flipX, flipY;
+        Color4B color;
+    };
+
+    engine::RefPtr<engine::Texture> createTexture(const uint8_t*, size_t, const std::string&) override { return {}; }
+    engine::RefPtr<engine::Texture> createTexture(const engine::Image&) override { return {}; }
+    engine::RefPtr<engine::Texture> createTargetTexture(int, int) override { return {}; }
+    void setTarget(engine::Texture*) override {}
+    void clear(const Color4B&) override {}
+    void drawSprite(const engine::Texture&, const Rect& source, const Vec2& center, const Size& size, float degrees,
+                    bool flipX, bool flipY, const Color4B& color) override {
+        sprites.push_back({source, center, size, degrees, flipX, flipY, color});
+    }
+    void drawTriangles(const engine::Texture*, const engine::Vertex* v, size_t n, const int* indices,
+                       size_t indexCount) override {
+        vertices.assign(v, v + n);
+        this->indices.assign(indices, indices + indexCount);
+    }
+    bool saveScreenshot(const std::string&) override { return false; }
+
+    std::vector<SpriteCall> sprites;
+    std::vector<engine::Vertex> vertices;
+    std::vector<int> indices;
+};
+
+class NoFonts final : public engine::FontDevice {
+public:
+    engine::RefPtr<engine::Font> openFont(const std::string&, float) override { return {}; }
+    engine::Image renderText(const engine::Font&, const std::vector<engine::TextRun>&, const engine::TextStyle&, int,
+                             int) override {
+        return {};
+    }
+};
+
+}  // namespace
+
+// A rotated, uniformly scaled quad becomes one sprite copy about its centre;
+// a skewed one becomes two triangles with uvs inside 0..1 (the source cut to
+// the texture) and the modulating colour in every vertex.
+TEST(RendererPaths, QuadsGoAsSpriteCopiesOrTriangles) {
+    RecordingDevice device;
+    NoFonts fonts;
+    engine::Renderer renderer(device, fonts);
+    RecordingDevice::FakeTexture texture(64, 32);
+    const Color4B tint(200, 100, 50, 64);
+
+    engine::AffineTransform turned = engine::AffineTransform::translation(100, 200) *
+                                     engine::AffineTransform::rotationClockwise(30) *
+                                     engine::AffineTransform::scaling(2, 2);
+    renderer.drawQuad(texture, Rect(0, 0, 16, 8), turned, Size(16, 8), tint, true, false);
+    ASSERT_EQ(device.sprites.size(), 1u);
+    const auto& copy = device.sprites[0];
+    Vec2 center = turned.apply(Vec2(8, 4));
+    EXPECT_NEAR(copy.center.x, center.x, 1e-3);
+    EXPECT_NEAR(copy.center.y, center.y, 1e-3);
+    EXPECT_NEAR(copy.size.width, 32, 1e-3);
+    EXPECT_NEAR(copy.size.height, 16, 1e-3);
+    EXPECT_NEAR(copy.degrees, 30, 1e-3);
+    EXPECT_TRUE(copy.flipX);
+    EXPECT_EQ(copy.color, tint);
+
+    engine::AffineTransform skewed{1, 0.5f, 0, 1, 10, 20};
+    renderer.drawQuad(texture, Rect(32, -8, 64, 24), skewed, Size(10, 10), tint);
+    EXPECT_EQ(device.sprites.size(), 1u) << "a skewed quad is no sprite copy";
+    ASSERT_EQ(device.vertices.size(), 4u);
+    EXPECT_EQ(device.indices.size(), 6u);
+    for (const engine::Vertex& v : device.vertices) {
+        EXPECT_EQ(v.color, tint);
+        EXPECT_GE(v.uv.x, 0.5f);
+        EXPECT_LE(v.uv.x, 1.0f);
+        EXPECT_GE(v.uv.y, 0.0f);
+        EXPECT_LE(v.uv.y, 0.5f);
+    }
+    EXPECT_EQ(device.vertices[2].position, skewed.apply(Vec2(10, 10)));
+}

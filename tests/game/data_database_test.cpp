@@ -1,0 +1,167 @@
+// The two database files: first launch, the master replacement by version,
+// reconnecting, a missing shipped file, and a save database SQLite cannot read.
+#include "game_test.h"
+#include "master_fixture.h"
+
+#include "data/FoodDAO.h"
+#include "data/MasterDB.h"
+#include "data/SystemDAO.h"
+#include "data/UserDB.h"
+#include "data/UserDbDAO.h"
+
+#include "engine/Clock.h"
+#include "engine/Director.h"
+#include "engine/Settings.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Names of the files in `dir` that start with `prefix`.
+std::vector<std::string> filesStartingWith(const std::string& dir, const std::string& prefix) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) == 0) names.push_back(name);
+    }
+    return names;
+}
+
+}  // namespace
+
+using DatabaseTest = GameTest;
+
+TEST_F(DatabaseTest, FirstLaunchCopiesTheShippedMasterAndCreatesAnEmptySave) {
+    shipMaster("en", fixture::SMALL_CONTENT);
+    EXPECT_EQ(FoodDAO::getAllFoods().size(), 5u);
+    EXPECT_EQ(readFile(writable() + "master.db"), readFile(assets() + "localize_en/DB/master.db"));
+    EXPECT_EQ(engine::Settings::getInstance()->getIntForKey("LocalizeType", -1), 4);
+
+    EXPECT_FALSE(UserDbDAO::isSaveData());
+    std::string user = writable() + "user.db";
+    EXPECT_EQ(fixture::queryColumn(user, "select name from sqlite_master where type = 'table' order by name"),
+              (std::vector<std::string>{"character", "db_version", "food", "food_stock", "guchi", "guchi_balloon",
+                                        "state", "system"}));
+    EXPECT_EQ(fixture::queryColumn(user, "select version from db_version"), std::vector<std::string>{"1"});
+    for (const char* table : {"character", "food", "food_stock", "guchi", "guchi_balloon", "state", "system"}) {
+        EXPECT_EQ(fixture::queryColumn(user, std::string("select count(*) from ") + table),
+                  std::vector<std::string>{"0"})
+            << table;
+    }
+}
+
+TEST_F(DatabaseTest, WorkingMasterIsReplacedOnlyWhenItsLastVersionRowIsBelowFour) {
+    const struct {
+        std::vector<int> working;   // db_version rows of the working copy, in order
+        bool replaced;
+    } cases[] = {
+        {{3}, true}, {{4}, false}, {{5}, false}, {{5, 3}, true}, {{3, 4}, false}, {{}, true},
+    };
+    shipMaster("jp", fixture::SMALL_CONTENT);
+    for (const auto& c : cases) {
+        std::string note = "working versions:";
+        for (int v : c.working) note += " " + std::to_string(v);
+        // The working copy holds other content, so a replacement shows in the query results.
+        ASSERT_EQ(fixture::writeMasterDb(writable() + "master.db", "insert into food values (0, 'old', '', 1, 1, 0);",
+                                         c.working),
+                  "");
+        EXPECT_EQ(FoodDAO::getAllFoods().size(), c.replaced ? 5u : 1u) << note;
+        EXPECT_EQ(readFile(writable() + "master.db") == readFile(assets() + "localize_jp/DB/master.db"), c.replaced)
+            << note;
+    }
+}
+
+TEST_F(DatabaseTest, EveryOperationReconnectsAndRepeatsTheVersionCheck) {
+    shipMaster("en", fixture::SMALL_CONTENT);
+    EXPECT_EQ(FoodDAO::getFoodInitLevel(), 3);
+    EXPECT_EQ(SystemDAO::getAll().size(), 2u);
+    EXPECT_EQ(log.count("DB VERSION: 4"), 2u);
+    EXPECT_EQ(log.count("DBHelper: createDatabase"), 1u);   // the second connection opened the copy
+}
+
+TEST_F(DatabaseTest, WorkingMasterKeepsTheLanguageOfTheLaunchThatMadeIt) {
+    shipMaster("jp", "insert into system values ('WELCOM_TEXT', 'jp');");
+    EXPECT_EQ(SystemDAO::getAll()["WELCOM_TEXT"], "jp");
+    engine::Settings::getInstance()->setIntForKey("LocalizeType", 4);
+    shipMaster("en", "insert into system values ('WELCOM_TEXT', 'en');");
+    EXPECT_EQ(SystemDAO::getAll()["WELCOM_TEXT"], "jp");
+    shipMaster("en", "insert into system values ('WELCOM_TEXT', 'en');", {5});
+    ASSERT_EQ(fixture::writeMasterDb(writable() + "master.db", "", {3}), "");
+    EXPECT_EQ(SystemDAO::getAll()["WELCOM_TEXT"], "en");
+}
+
+TEST_F(DatabaseTest, MissingOrForeignMasterGivesEmptyResults) {
+    makeAssetFolder("localize_en");
+    EXPECT_TRUE(FoodDAO::getAllFoods().empty());
+    EXPECT_EQ(log.count("no asset localize_en/DB/master.db"), 2u);   // created, then replaced (version 0)
+    EXPECT_EQ(FoodDAO::getFoodInitLevel(), 0);
+
+    writeAsset("localize_en/DB/master.db", "this is not an SQLite file at all, just some text");
+    writeFile(writable() + "master.db", "neither is this one");
+    EXPECT_TRUE(SystemDAO::getAll().empty());
+}
+
+TEST_F(DatabaseTest, UnreadableSaveIsMovedAsideAndANewSaveStarts) {
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"text", "these are not the bytes of a database"},
+        {"damaged", ""},   // filled below: a real save with its table pages overwritten
+    };
+    for (const auto& c : cases) {
+        std::string user = writable() + "user.db";
+        std::string bytes = c.bytes;
+        if (bytes.empty()) {
+            ASSERT_EQ(fixture::writeDatabase(user, "create table character(id int primary key, regular int, "
+                                                   "profile_opend_flag int, ending_flag int);"
+                                                   "create table db_version(version int);"
+                                                   "insert into db_version values (1);"
+                                                   "insert into character values (1, 5, 0, 0);"),
+                      "");
+            bytes = readFile(user);
+            ASSERT_GE(bytes.size(), 3u * 4096);
+            for (size_t i = 4096; i < bytes.size(); ++i) bytes[i] = char(0xA5);
+        }
+        writeFile(user, bytes);
+
+        EXPECT_FALSE(UserDbDAO::isSaveData()) << c.name;
+        EXPECT_EQ(log.count("is unreadable"), 1u) << c.name;
+        EXPECT_EQ(log.count("UserDB: failed to create table"), 0u) << c.name;
+        EXPECT_FALSE(engine::Director::getInstance()->isEnding()) << c.name;
+        std::vector<std::string> aside = filesStartingWith(writable(), "user.db.unreadable-");
+        ASSERT_EQ(aside.size(), 1u) << c.name;
+        EXPECT_EQ(readFile(writable() + aside[0]), bytes) << c.name;
+        EXPECT_EQ(fixture::queryColumn(user, "select version from db_version"), std::vector<std::string>{"1"});
+
+        fs::remove(writable() + aside[0]);
+        log.clear();
+    }
+}
+
+TEST_F(DatabaseTest, TwoUnreadableSavesInOneSecondAreBothKept) {
+    engine::setWallClock([] { return 1700000000.25; });
+    for (const char* bytes : {"first broken save", "second broken save"}) {
+        writeFile(writable() + "user.db", bytes);
+        UserDbDAO::isSaveData();
+    }
+    std::vector<std::string> aside = filesStartingWith(writable(), "user.db.unreadable-");
+    ASSERT_EQ(aside.size(), 2u);
+    std::string kept = readFile(writable() + aside[0]) + readFile(writable() + aside[1]);
+    EXPECT_NE(kept.find("first broken save"), std::string::npos);
+    EXPECT_NE(kept.find("second broken save"), std::string::npos);
+}
+
+TEST_F(DatabaseTest, SaveTablesThatCannotBeCreatedShowTheErrorBoxOnceAndEndTheApp) {
+    // A readable file without db_version but with a table of that name already: version 0,
+    // and two of the nine statements fail.
+    ASSERT_EQ(fixture::writeDatabase(writable() + "user.db", "create table system(x int); create table food(y int);"),
+              "");
+    EXPECT_FALSE(UserDbDAO::isSaveData());
+    EXPECT_EQ(log.count("UserDB: failed to create table"), 2u);
+    EXPECT_EQ(log.count("データベースの作成に失敗しました。"), 1u);
+    EXPECT_TRUE(engine::Director::getInstance()->isEnding());
+    EXPECT_TRUE(filesStartingWith(writable(), "user.db.unreadable-").empty());
+}

@@ -1,0 +1,170 @@
+#include "game_test.h"
+
+#include "master_fixture.h"
+
+#include "data/DBHelper.h"
+#include "data/MasterDB.h"
+#include "data/PlayerRecord.h"
+#include "data/UserDB.h"
+#include "platform/AudioManager.h"
+
+#include "engine/AudioEngine.h"
+#include "engine/Clock.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Settings.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+void GameTest::SetUp() {
+    std::string pattern = (fs::temp_directory_path() / "oden_game_XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    root = pattern + "/";
+    assetDir = root + "assets/";
+    writableDir = root + "writable/";
+    fs::create_directories(assetDir);
+    fs::create_directories(writableDir);
+    engine::Settings::destroyInstance();
+    auto* files = engine::FileUtils::getInstance();
+    files->setDefaultResourceRootPath(assetDir);
+    files->setSearchPaths({});
+    files->setWritablePath(writableDir);
+}
+
+void GameTest::TearDown() {
+    PlayerRecord::destroyInstance();
+    AudioManager::destroyInstance();
+    {
+        // A favourite-food query leaves the master open; start the next test unconnected.
+        auto lock = DBHelper::lockAccess();
+        MasterDB::getInstance()->closeDatabase();
+        UserDB::getInstance()->closeDatabase();
+    }
+    engine::AudioEngine::end();
+    engine::Director::destroyInstance();
+    engine::Settings::destroyInstance();
+    engine::FileUtils::destroyInstance();
+    engine::resetWallClock();
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+}
+
+void GameTest::makeAssetFolder(const std::string& folder) {
+    fs::create_directories(assetDir + folder);
+}
+
+void GameTest::writeAsset(const std::string& name, const std::string& bytes) {
+    fs::create_directories(fs::path(assetDir + name).parent_path());
+    writeFile(assetDir + name, bytes);
+}
+
+void GameTest::shipMaster(const std::string& language, const std::string& content, std::vector<int> versions) {
+    std::string folder = "localize_" + language + "/DB";
+    makeAssetFolder(folder);
+    ASSERT_EQ(fixture::writeMasterDb(assetDir + folder + "/master.db", content, versions), "");
+}
+
+std::string GameTest::readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void GameTest::writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+namespace {
+
+void putBigEndian(std::string& out, uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) out += char((v >> shift) & 0xff);
+}
+
+void putLittleEndian(std::string& out, uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) out += char((v >> (8 * i)) & 0xff);
+}
+
+uint32_t crc32(const std::string& bytes) {
+    uint32_t crc = 0xffffffffu;
+    for (unsigned char byte : bytes) {
+        crc ^= byte;
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void putChunk(std::string& png, const char* type, const std::string& data) {
+    putBigEndian(png, uint32_t(data.size()));
+    std::string typed = std::string(type) + data;
+    png += typed;
+    putBigEndian(png, crc32(typed));
+}
+
+}  // namespace
+
+std::string GameTest::pngBytes(int width, int height) {
+    std::string raw;   // each row: filter 0, then RGBA pixels
+    for (int y = 0; y < height; ++y) {
+        raw += '\0';
+        raw.append(size_t(width) * 4, char(0xff));
+    }
+    // zlib stream of stored (uncompressed) deflate blocks.
+    std::string zlib = "\x78\x01";
+    for (size_t at = 0; at < raw.size() || at == 0; at += 65535) {
+        size_t n = std::min<size_t>(65535, raw.size() - at);
+        zlib += char(at + n >= raw.size() ? 1 : 0);
+        putLittleEndian(zlib, uint32_t(n), 2);
+        putLittleEndian(zlib, uint32_t(~n & 0xffff), 2);
+        zlib.append(raw, at, n);
+    }
+    uint32_t a = 1, b = 0;
+    for (unsigned char byte : raw) {
+        a = (a + byte) % 65521;
+        b = (b + a) % 65521;
+    }
+    putBigEndian(zlib, (b << 16) | a);
+
+    std::string header;
+    putBigEndian(header, uint32_t(width));
+    putBigEndian(header, uint32_t(height));
+    header += std::string("\x08\x06\x00\x00\x00", 5);   // 8 bits, RGBA, deflate, no filter, no interlace
+    std::string png = "\x89PNG\r\n\x1a\n";
+    putChunk(png, "IHDR", header);
+    putChunk(png, "IDAT", zlib);
+    putChunk(png, "IEND", "");
+    return png;
+}
+
+std::string GameTest::wavBytes(double seconds, int amplitude) {
+    const uint32_t rate = 44100;
+    const uint32_t samples = uint32_t(seconds * rate);
+    const uint32_t dataBytes = samples * 2;
+    std::string wav = "RIFF";
+    putLittleEndian(wav, 36 + dataBytes, 4);
+    wav += "WAVEfmt ";
+    putLittleEndian(wav, 16, 4);
+    putLittleEndian(wav, 1, 2);          // PCM
+    putLittleEndian(wav, 1, 2);          // mono
+    putLittleEndian(wav, rate, 4);
+    putLittleEndian(wav, rate * 2, 4);   // bytes per second
+    putLittleEndian(wav, 2, 2);          // block align
+    putLittleEndian(wav, 16, 2);         // bits per sample
+    wav += "data";
+    putLittleEndian(wav, dataBytes, 4);
+    for (uint32_t i = 0; i < samples; ++i) putLittleEndian(wav, uint32_t((i / 50) % 2 ? amplitude : -amplitude), 2);
+    return wav;
+}
+
+void GameTest::pumpOneFrame() {
+    engine::Director::getInstance()->mainLoop(1.0f / 60);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}

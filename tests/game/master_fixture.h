@@ -1,0 +1,33 @@
+// Small SQLite files for tests and benchmarks: master databases with the
+// schema the game reads, built from a few lines of SQL.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace fixture {
+
+/// The tables and columns of "master.db" that the game reads, without rows.
+extern const char* const MASTER_SCHEMA;
+
+/// A few guests, foods, complaints, endings and texts (see master_fixture.cpp).
+extern const char* const SMALL_CONTENT;
+
+/// Runs `sql` on the SQLite file at `path` (created when missing); "" on success, else the
+/// SQLite error message.
+std::string runSql(const std::string& path, const std::string& sql);
+/// Like runSql on a new file (an existing one is removed first).
+std::string writeDatabase(const std::string& path, const std::string& sql);
+
+/// MASTER_SCHEMA, then `content`, then one db_version row per entry of `versions`.
+std::string writeMasterDb(const std::string& path, const std::string& content, std::vector<int> versions = {4});
+
+/// INSERT statements for `guests` characters with `complaintsPerGuest` complaints each
+/// (ids guest * 1000 + k), two levels per complaint, and `foods` foods.
+std::string generatedContent(int guests, int complaintsPerGuest, int foods);
+
+/// Column 0 of every row of `sql` on the file at `path`, as text ("NULL" for null);
+/// {"error: ..."} when the statement fails.
+std::vector<std::string> queryColumn(const std::string& path, const std::string& sql);
+
+}  // namespace fixture

@@ -1,0 +1,112 @@
+// Language choice, search paths, the design resolution, buttons and names.
+#include "game_test.h"
+
+#include "platform/ResourceDef.h"
+#include "platform/Util.h"
+
+#include "engine/Application.h"
+#include "engine/Button.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Settings.h"
+
+using corva::Util;
+using std::vector;
+
+using UtilTest = GameTest;
+
+TEST_F(UtilTest, FirstLaunchChoosesTheLanguageOnceAndBuildsTheSearchPaths) {
+    const struct {
+        vector<const char*> folders;   // language folders the build ships
+        int stored;                    // "LocalizeType" before the launch; -1 = none
+        int code;
+        const char* suffix;
+    } cases[] = {
+        {{"localize_en"}, -1, 4, "en"},
+        {{"localize_en", "localize_jp"}, -1, 0, "jp"},
+        {{"localize_th", "localize_kr"}, -1, 3, "kr"},
+        {{}, -1, 4, "en"},                 // stored although localize_en is missing
+        {{"localize_jp"}, 1, 1, "cn"},     // an earlier choice is kept
+        {{"localize_jp"}, 9, 9, "jp"},     // an unknown code reads as Japanese
+    };
+    for (const auto& c : cases) {
+        std::string note = std::string("case ") + c.suffix + " stored " + std::to_string(c.stored);
+        TearDown();   // fresh directories and settings for each case
+        SetUp();
+        for (const char* folder : c.folders) makeAssetFolder(folder);
+        if (c.stored != -1) engine::Settings::getInstance()->setIntForKey("LocalizeType", c.stored);
+
+        Util::setResourcePaths();
+        EXPECT_EQ(engine::Settings::getInstance()->getIntForKey("LocalizeType", -1), c.code) << note;
+        EXPECT_EQ(Util::getLoacalize(), c.code) << note;
+        EXPECT_EQ(Util::getLocalizeStr(), c.suffix) << note;
+
+        std::string lang = std::string("localize_") + c.suffix + "/";
+        vector<std::string> expected;
+        for (const char* folder : {"localize_com/balloon/", "localize_com/bg/", "localize_com/chara/",
+                                   "localize_com/oden/", "localize_com/system/", "localize_com/window/",
+                                   "sound/sound_android/"}) {
+            expected.push_back(assets() + folder);
+        }
+        for (const char* sub : {"bg/", "custom-fonts/", "oden/", "system/", "window/"}) {
+            expected.push_back(assets() + lang + sub);
+        }
+        vector<std::string> paths = engine::FileUtils::getInstance()->getSearchPaths();
+        ASSERT_GE(paths.size(), expected.size()) << note;
+        EXPECT_EQ(vector<std::string>(paths.end() - long(expected.size()), paths.end()), expected) << note;
+    }
+}
+
+TEST_F(UtilTest, ShippedFilesAreFoundThroughTheSearchPaths) {
+    writeAsset("localize_com/system/shared.png", "a");
+    writeAsset("localize_jp/window/local.png", "b");
+    writeAsset("sound/sound_android/SE_Tap_Fix.ogg", "c");
+    Util::setResourcePaths();
+    auto* files = engine::FileUtils::getInstance();
+    EXPECT_EQ(files->fullPathForFilename("shared.png"), assets() + "localize_com/system/shared.png");
+    EXPECT_EQ(files->fullPathForFilename("local.png"), assets() + "localize_jp/window/local.png");
+    EXPECT_EQ(files->fullPathForFilename("SE_Tap_Fix.ogg"), assets() + "sound/sound_android/SE_Tap_Fix.ogg");
+}
+
+TEST_F(UtilTest, NumbersAndResourceNames) {
+    const struct {
+        int value, width;
+        const char* text;
+    } cases[] = {{7, 2, "07"}, {123, 2, "123"}, {0, 3, "000"}, {45, 0, "45"}};
+    for (const auto& c : cases) EXPECT_EQ(Util::replaceZero(c.value, c.width), c.text);
+    EXPECT_EQ(ResourceDef::getCharMainFile(0, 0), "ch1_01_01.png");
+    EXPECT_EQ(ResourceDef::getCharMainFile(9, 11), "ch1_10_12.png");
+    EXPECT_EQ(ResourceDef::getFontFamilyName(), "SourceHanSans.ttf");
+    EXPECT_EQ(Util::getAdBannerHeight(), 100.0f);
+}
+
+TEST_F(UtilTest, DesignResolutionIsShowAll640By1136OnAGreyClear) {
+    engine::Director* director = engine::Director::getInstance();
+    director->setDesignResolutionSize(320, 480);
+    director->setFrameSize(1080, 1920);
+    Util::setDesignResolutionSize();
+    EXPECT_EQ(director->getDesignResolutionSize(), engine::Size(640, 1136));
+    EXPECT_EQ(director->getClearColor(), engine::Color4B(51, 51, 51, 255));
+    EXPECT_EQ(log.count("Original visible size w=1080.000000 h=1920.000000"), 1u);
+    EXPECT_EQ(log.count("Screen resolution is hdpi / Android"), 1u);
+    EXPECT_EQ(Util::getCurrentResolution(), 0);
+}
+
+TEST_F(UtilTest, CreateButtonMakesAZoomingNineSliceButtonOfThePictureSize) {
+    engine::ApplicationConfig config;
+    config.headless = true;
+    config.assetRoot = assets();
+    config.writablePath = writable();
+    engine::Application app(config);
+    ASSERT_TRUE(app.open());
+    writeAsset("btn_ok.png", pngBytes(48, 20));
+
+    engine::Button* button = Util::createButton("btn_ok.png");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->getContentSize(), engine::Size(48, 20));
+    EXPECT_TRUE(button->isScale9Enabled());
+    EXPECT_TRUE(button->isPressedActionEnabled());
+    EXPECT_NE(button->getNormalBackground(), nullptr);
+
+    EXPECT_EQ(Util::createButton("no_such_picture.png"), nullptr);
+}

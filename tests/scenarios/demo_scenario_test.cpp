@@ -1,0 +1,175 @@
+// End to end: the real program, headless, driven by scripts; screenshots are
+// checked at pixels where the demo scene holds still.
+
+#include "desktop/DemoScene.h"
+#include "engine/temp_dir.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;   // stdout and stderr
+};
+
+// Runs oden with the arguments (already quoted where needed), after an optional `env` prefix.
+RunResult runOden(const std::string& arguments, const std::string& environment = "") {
+    RunResult run;
+    const std::string command = environment + " '" + ODEN_EXE + "' " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using Picture = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// The PNG as 32-bit RGBA, or null.
+Picture loadPicture(const std::string& path) {
+    Picture loaded(IMG_Load(path.c_str()));
+    if (!loaded) return nullptr;
+    return Picture(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+}
+
+// The pixel at a design point (y up) of a 640 x 1136 screenshot.
+engine::Color4B pixelAt(const SDL_Surface& s, engine::Vec2 design) {
+    const int x = static_cast<int>(design.x);
+    const int y = s.h - 1 - static_cast<int>(design.y);
+    const Uint8* p = static_cast<const Uint8*>(s.pixels) + y * s.pitch + x * 4;
+    return engine::Color4B(p[0], p[1], p[2], p[3]);
+}
+
+::testing::AssertionResult colorNear(const engine::Color4B& actual, const engine::Color4B& expected) {
+    constexpr int TOLERANCE = 6;
+    const int d[] = {actual.r - expected.r, actual.g - expected.g, actual.b - expected.b};
+    for (int v : d)
+        if (std::abs(v) > TOLERANCE)
+            return ::testing::AssertionFailure() << "got " << int(actual.r) << "," << int(actual.g) << ","
+                                                 << int(actual.b) << " expected " << int(expected.r) << ","
+                                                 << int(expected.g) << "," << int(expected.b);
+    return ::testing::AssertionSuccess();
+}
+
+class DemoScenario : public ::testing::Test {
+protected:
+    TempDir dir;
+
+    RunResult runScript(const std::string& script, const std::string& extra = "") {
+        const std::string file = dir.write("run.script", script);
+        return runOden("--headless --writable '" + dir.file("writable") + "' --script '" + file + "' " + extra);
+    }
+};
+
+const engine::Vec2 CORNER{4, 4};
+
+}  // namespace
+
+TEST_F(DemoScenario, ShowsTheDemoThenFadesToTheSecondScene) {
+    const RunResult run = runScript(
+        "wait 0.5\n"
+        "shot " + dir.file("first.png") + "\n"
+        "touch 320 250   # the button\n"
+        "wait 0.25\n"
+        "shot " + dir.file("fading.png") + "\n"
+        "wait 1\n"
+        "shot " + dir.file("shots/second.png") + "\n");   // a missing directory is made
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    const Picture first = loadPicture(dir.file("first.png"));
+    ASSERT_TRUE(first) << IMG_GetError();
+    EXPECT_EQ(first->w, 640);
+    EXPECT_EQ(first->h, 1136);
+    EXPECT_TRUE(colorNear(pixelAt(*first, CORNER), demo::FIRST_BACKGROUND));
+    EXPECT_TRUE(colorNear(pixelAt(*first, demo::POLYGON_CENTER), demo::POLYGON_COLOR));
+    EXPECT_TRUE(colorNear(pixelAt(*first, demo::POLYGON_CENTER + engine::Vec2(demo::POLYGON_RADIUS - 8, 0)),
+                          demo::POLYGON_COLOR));
+    // The button's face, away from its title, is neither background nor polygon.
+    const engine::Vec2 face = demo::BUTTON_CENTER - engine::Vec2(demo::BUTTON_SIZE.width / 2 - 30, 0);
+    EXPECT_FALSE(colorNear(pixelAt(*first, face), demo::FIRST_BACKGROUND));
+
+    // Half way through the fade the screen is close to black.
+    const Picture fading = loadPicture(dir.file("fading.png"));
+    ASSERT_TRUE(fading);
+    const engine::Color4B dark = pixelAt(*fading, demo::POLYGON_CENTER);
+    EXPECT_LT(dark.r + dark.g + dark.b, 120) << int(dark.r) << "," << int(dark.g) << "," << int(dark.b);
+
+    const Picture second = loadPicture(dir.file("shots/second.png"));
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(colorNear(pixelAt(*second, CORNER), demo::SECOND_BACKGROUND));
+    EXPECT_TRUE(colorNear(pixelAt(*second, demo::POLYGON_CENTER), demo::SECOND_BACKGROUND));
+}
+
+TEST_F(DemoScenario, QuitAndTheBackKeyEndTheRun) {
+    const RunResult quit = runScript("quit\nshot " + dir.file("never.png") + "\n");
+    EXPECT_EQ(quit.exitCode, 0) << quit.output;
+    const RunResult back = runScript("key back\nwait 0.1\nshot " + dir.file("never.png") + "\n");
+    EXPECT_EQ(back.exitCode, 0) << back.output;
+    EXPECT_FALSE(std::ifstream(dir.file("never.png")).good());
+}
+
+TEST_F(DemoScenario, MissingAssetsAreLoggedAndTheRunGoesOn) {
+    const RunResult run = runScript("wait 0.1\nshot " + dir.file("bare.png") + "\n",
+                              "--assets '" + dir.file("no-assets") + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("demo/pinwheel.png"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("SourceHanSans.ttf"), std::string::npos) << run.output;
+    const Picture bare = loadPicture(dir.file("bare.png"));
+    ASSERT_TRUE(bare);
+    EXPECT_TRUE(colorNear(pixelAt(*bare, CORNER), demo::FIRST_BACKGROUND));
+    EXPECT_TRUE(colorNear(pixelAt(*bare, demo::POLYGON_CENTER), demo::POLYGON_COLOR));
+}
+
+TEST_F(DemoScenario, BadScriptsAndArgumentsStopBeforeRunning) {
+    const RunResult badLine = runScript("wait 0.1\n\ntouch 3\nshot " + dir.file("never.png") + "\n");
+    EXPECT_EQ(badLine.exitCode, 1);
+    EXPECT_NE(badLine.output.find("line 3: touch expects X Y"), std::string::npos) << badLine.output;
+    EXPECT_FALSE(std::ifstream(dir.file("never.png")).good());
+
+    const RunResult missing = runOden("--headless --script '" + dir.file("absent.script") + "'");
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_NE(missing.output.find("absent.script"), std::string::npos) << missing.output;
+
+    const struct {
+        const char* arguments;
+        int exitCode;
+        const char* says;
+    } cases[] = {
+        {"--help", 0, "usage: oden"},
+        {"--fullscreen", 2, "unknown argument --fullscreen"},
+        {"--script", 2, "--script needs a value"},
+        {"--assets --headless", 2, "--assets needs a value"},
+    };
+    for (const auto& c : cases) {
+        const RunResult run = runOden(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << c.arguments << ": " << run.output;
+        EXPECT_NE(run.output.find("usage: oden"), std::string::npos) << c.arguments;
+    }
+}
+
+TEST(DemoWithoutDisplay, SaysToUseHeadless) {
+    // Whether SDL finds no driver at all or falls back to one that shows nothing.
+    for (const char* environment : {"env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11",
+                                    "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER"}) {
+        const RunResult run = runOden("", environment);
+        EXPECT_EQ(run.exitCode, 1) << environment << ": " << run.output;
+        EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
+    }
+}
