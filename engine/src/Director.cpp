@@ -24,7 +24,12 @@ Director* Director::getInstance() {
 Director* Director::peekInstance() { return instance; }
 
 void Director::destroyInstance() {
-    if (!instance) return;
+    // Objects released here may autorelease others from their destructors.
+    AutoreleasePool& pool = AutoreleasePool::getInstance();
+    if (!instance) {
+        while (pool.size() > 0) pool.drain();
+        return;
+    }
     Director* d = instance;
     if (d->runningScene) {
         d->runningScene->onExitTransitionDidStart();
@@ -37,8 +42,6 @@ void Director::destroyInstance() {
         d->nextScene->release();
         d->nextScene = nullptr;
     }
-    // Objects released here may autorelease others from their destructors.
-    AutoreleasePool& pool = AutoreleasePool::getInstance();
     while (pool.size() > 0) pool.drain();
     d->actionManager->removeAllActions();
     while (pool.size() > 0) pool.drain();

@@ -9,6 +9,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -35,11 +36,19 @@ TEST(SqlText, WritesSixDecimalsWithAPointAndAlwaysAValidValue) {
 
 namespace {
 
-/// Switches LC_NUMERIC to a locale with a decimal comma, if one is installed; "" when none.
-std::string useCommaLocale() {
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "ru_RU.UTF-8", "nl_NL.UTF-8"}) {
+const char* const COMMA_LOCALES[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "ru_RU.UTF-8"};
+
+/// Switches LC_NUMERIC to a locale with a decimal comma; "" when none can be had.
+/// Without an installed one, de_DE is compiled into `scratch` with the C library's
+/// localedef (its sources come with the locales package) and found through LOCPATH.
+std::string useCommaLocale(const std::string& scratch) {
+    for (const char* name : COMMA_LOCALES)
         if (std::setlocale(LC_NUMERIC, name)) return name;
-    }
+    const std::string command = "localedef -i de_DE -f UTF-8 '" + scratch + "de_DE.UTF-8' >/dev/null 2>&1";
+    if (std::system(command.c_str()) == -1) return "";
+    setenv("LOCPATH", scratch.c_str(), 1);
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) return "de_DE.UTF-8";
+    unsetenv("LOCPATH");
     return "";
 }
 
@@ -48,8 +57,8 @@ std::string useCommaLocale() {
 using SqlTextLocaleTest = GameTest;
 
 TEST_F(SqlTextLocaleTest, SaveReadsBackTheSameUnderADecimalCommaLocale) {
-    std::string locale = useCommaLocale();
-    if (locale.empty()) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    std::string locale = useCommaLocale(writable());
+    if (locale.empty()) GTEST_SKIP() << "no locale with a decimal comma is installed or can be compiled";
     char printed[32];
     std::snprintf(printed, sizeof printed, "%f", 1.5);
     EXPECT_STREQ(printed, "1,500000");   // what a printf-built script would have written
@@ -65,6 +74,7 @@ TEST_F(SqlTextLocaleTest, SaveReadsBackTheSameUnderADecimalCommaLocale) {
     PlayerRecord::destroyInstance();
     const PlayerRecordData& loaded = PlayerRecord::getInstance()->data;
     std::setlocale(LC_NUMERIC, "C");
+    unsetenv("LOCPATH");
     EXPECT_EQ(log.count("データ保存に成功"), 1u);
     EXPECT_EQ(loaded.foodBalance, 1234.5f);
     EXPECT_EQ(loaded.lastTime, 1700000000.25);

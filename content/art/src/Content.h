@@ -17,7 +17,7 @@ struct GuestLook {
     std::string role;      ///< a name for people, e.g. "office_worker"
     Colour skin, hair, coat, trim;
     std::string hairStyle; ///< parted, spiky, bald, bun, ponytail, capped, long, band, bob
-    std::set<std::string> extras; ///< glasses, tie, hood, headphones, mustache, stubble, earrings, stripes, beret, pen, badge, vest
+    std::set<std::string> extras; ///< glasses, tie, hood, headphones, mustache, stubble, earrings, stripes, beret, pen, badge, vest, redband
 };
 
 struct Content {

@@ -136,7 +136,7 @@ void frontHair(cairo_t* cr, const GuestLook& look) {
     if (style == "band") {
         roundRect(cr, -56, -36, 112, 18, 8);
         fillInk(cr, palette::cream, 3);
-        source(cr, hex("#3a6fb0"));
+        source(cr, has(look, "redband") ? palette::lantern : hex("#3a6fb0"));
         cairo_set_line_width(cr, 3);
         for (double x = -40; x <= 40; x += 16) {
             cairo_move_to(cr, x, -33);
@@ -552,7 +552,7 @@ void drawIcon(cairo_t* cr, const GuestLook& look, double x, double y, double s) 
 
 namespace {
 
-const GuestLook owner{"owner", hex("#e8b98f"), hex("#9a958c"), hex("#2d3c6e"), hex("#f4efe2"), "band", {"stubble"}};
+const GuestLook owner{"owner", hex("#e8b98f"), hex("#9a958c"), hex("#2d3c6e"), hex("#f4efe2"), "band", {"stubble", "redband"}};
 
 // The owner in a 200 x 280 frame: headband, indigo work jacket, white apron, arms folded.
 void ownerFigure(cairo_t* cr) {
@@ -596,7 +596,7 @@ void drawOwnerIcon(cairo_t* cr, double x, double y, double s) {
     cairo_new_path(cr);
     cairo_arc(cr, x + s / 2, y + s / 2, s / 2 - 2, 0, 2 * M_PI);
     cairo_clip_preserve(cr);
-    fillVertical(cr, palette::glow, palette::orange, y, y + s);
+    fillVertical(cr, mix(palette::lantern, palette::cream, 0.3), palette::lantern, y, y + s);
     cairo_new_path(cr);
     const double scale = s / 80.0 * 0.74;
     cairo_translate(cr, x + s / 2 - 100 * scale, y + s * 0.55 - 96 * scale);

@@ -78,7 +78,7 @@ void konnyaku(cairo_t* cr) {
     cairo_line_to(cr, -42, 32);
     cairo_close_path(cr);
     fillInk(cr, hex("#8c7f78"), ink);
-    specks(cr, 3, 22, 18, hex("#4a403c"), 26);
+    specks(cr, 3, 18, 14, hex("#5a504c"), 12);
     source(cr, faded(palette::ink, 0.5));
     cairo_set_line_width(cr, 2);
     for (int i = -1; i <= 1; ++i) {

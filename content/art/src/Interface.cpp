@@ -1,6 +1,5 @@
 #include "Interface.h"
 
-#include "Figures.h"
 #include "Foods.h"
 #include "Paint.h"
 

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 namespace engine {
 
@@ -215,6 +216,17 @@ int Application::State::loop(ScriptPlayer* player) {
         return 1;
     }
     Director* director = Director::getInstance();
+    // A headless script runs faster than real time: its wall clock advances
+    // by the fixed step, so the game sees the time the script says passed.
+    const bool virtualTime = player && config.headless;
+    auto virtualNow = std::make_shared<double>(wallClockNow());
+    if (virtualTime) setWallClock([virtualNow] { return *virtualNow; });
+    struct ClockGuard {
+        bool active;
+        ~ClockGuard() {
+            if (active) setWallClock({});   // the system clock again; `clock` jumps stay
+        }
+    } clockGuard{virtualTime};
     Uint64 lastFrame = SDL_GetPerformanceCounter();
     while (true) {
         const Uint64 frameStart = SDL_GetPerformanceCounter();
@@ -229,6 +241,7 @@ int Application::State::loop(ScriptPlayer* player) {
             if (player->hasFailed()) return 1;
             if (player->quitRequested()) break;
             dt = SCRIPT_STEP;
+            *virtualNow += SCRIPT_STEP;
         } else if (player && config.headless) {
             break;   // a headless script ends the program with its last line
         }

@@ -5,9 +5,11 @@
 // size letterboxed (show-all), the render, font, audio and file devices, and
 // FileUtils' asset root and writable path. run() polls input (the mouse as one
 // touch in design points; Escape and the phone's back key as a back-key
-// release), steps Director::mainLoop with the real frame time, presents and
-// paces frames by the director's animation interval, until the director ends
-// or the window closes.
+// release), steps Director::mainLoop with the real frame time (at most 0.25 s,
+// so a stall is not one huge step), presents and paces frames by the
+// director's animation interval, until the director ends or the window closes.
+// Minimising the window (or the phone's background and foreground events)
+// calls enterBackground / enterForeground.
 //
 // Headless runs use SDL's dummy video and audio drivers (unless the
 // environment names others) and a software renderer onto a 640 x 1136 window,
@@ -49,6 +51,7 @@ public:
     Application& operator=(const Application&) = delete;
 
     /// Opens SDL, the window and the devices; false (with log lines saying why) when one cannot be opened.
+    /// Call it before anything uses Settings (which reads from the writable path on first use).
     bool open();
     /// Runs frames until the director ends or the window closes; returns the exit code (0).
     int run();
