@@ -44,15 +44,6 @@ void limb(cairo_t* cr, double width, Colour colour) {
     cairo_stroke(cr);
 }
 
-void ellipse(cairo_t* cr, double x, double y, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-}
-
 // Hair behind the head (long, bob, bun), in head coordinates.
 void backHair(cairo_t* cr, const GuestLook& look) {
     cairo_new_path(cr);

@@ -12,15 +12,6 @@ namespace {
 
 constexpr double ink = 3.5; // outline width in a 100-unit box
 
-void ellipse(cairo_t* cr, double x, double y, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-}
-
 void skewer(cairo_t* cr, double top, double bottom) {
     cairo_new_path(cr);
     cairo_move_to(cr, 0, top);

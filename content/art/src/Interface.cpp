@@ -53,15 +53,6 @@ double buttonBody(cairo_t* cr, double w, double h, Colour fill, bool pressed) {
     return 0;
 }
 
-void ellipse(cairo_t* cr, double x, double y, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-}
-
 // Small icons of the menu bar, centred at x, y in a box of side s.
 void menuIcon(cairo_t* cr, int k, double x, double y, double s) {
     switch (k) {

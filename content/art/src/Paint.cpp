@@ -5,6 +5,15 @@
 
 namespace art {
 
+void ellipse(cairo_t* cr, double x, double y, double rx, double ry) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, rx, ry);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+}
+
 void roundRect(cairo_t* cr, double x, double y, double w, double h, double radius) {
     const double r = std::fmin(radius, std::fmin(w, h) / 2);
     cairo_new_sub_path(cr);

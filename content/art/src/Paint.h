@@ -32,6 +32,8 @@ inline const Colour steel = hex("#9aa0a8");
 inline const Colour steelDark = hex("#5d626b");
 } // namespace palette
 
+/// Adds an ellipse centred on (x, y) with radii rx, ry as a new sub-path.
+void ellipse(cairo_t* cr, double x, double y, double rx, double ry);
 /// Adds a rounded rectangle path (x, y top-left).
 void roundRect(cairo_t* cr, double x, double y, double w, double h, double radius);
 /// Fills the current path with the colour and strokes it with ink of the width; clears the path.
