@@ -1,24 +1,39 @@
-// Read-only access to the master.db files the content tests build, one per
-// language, under CONTENT_TEST_ROOT.
+// Read-only access to the master.db files of every language's asset tree,
+// listed in CONTENT_TEST_TREES as "en=DIR,jp=DIR".
 #pragma once
 
 #include <sqlite3.h>
 
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
+
+/// Each language with master data ("en", "jp", ...) and the root of its asset tree.
+inline std::vector<std::pair<std::string, std::string>> contentTrees() {
+    std::vector<std::pair<std::string, std::string>> trees;
+    std::stringstream list(CONTENT_TEST_TREES);
+    for (std::string entry; std::getline(list, entry, ',');) {
+        const size_t equals = entry.find('=');
+        trees.emplace_back(entry.substr(0, equals), entry.substr(equals + 1));
+    }
+    return trees;
+}
 
 /// The languages with master data ("en", "jp", ...).
 inline std::vector<std::string> contentLanguages() {
     std::vector<std::string> languages;
-    std::stringstream list(CONTENT_TEST_LANGUAGES);
-    for (std::string lang; std::getline(list, lang, ',');) languages.push_back(lang);
+    for (const auto& tree : contentTrees()) languages.push_back(tree.first);
     return languages;
 }
 
-/// A file of a language folder in the test tree, e.g. languageFile("jp", "DB/master.db").
+/// A file of a language folder in that language's tree, e.g. languageFile("jp", "DB/master.db");
+/// empty for a language without a tree.
 inline std::string languageFile(const std::string& lang, const std::string& relative) {
-    return std::string(CONTENT_TEST_ROOT) + "/localize_" + lang + "/" + relative;
+    for (const auto& [name, root] : contentTrees()) {
+        if (name == lang) return root + "/localize_" + lang + "/" + relative;
+    }
+    return "";
 }
 
 using Row = std::vector<std::string>;
