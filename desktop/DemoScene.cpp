@@ -1,5 +1,7 @@
 #include "DemoScene.h"
 
+#include "host/HostBridge.h"
+
 #include "engine/Actions.h"
 #include "engine/Button.h"
 #include "engine/Director.h"
@@ -143,6 +145,9 @@ bool SecondScene::init() {
     addChild(jumper);
 
     addChild(makeButton("戻る", [] { fadeTo(DemoScene::create()); }));
+    Button* video = makeButton("動画広告", [] { corva::HostBridge::ZelCallJava("ShowVideo"); });
+    video->setPosition(VIDEO_BUTTON_CENTER);
+    addChild(video);
     onBackKey(this, [] { fadeTo(DemoScene::create()); });
     return true;
 }

@@ -16,6 +16,7 @@ constexpr engine::Vec2 POLYGON_CENTER{160, 560};
 constexpr float POLYGON_RADIUS = 100;
 constexpr engine::Vec2 BUTTON_CENTER{320, 250};
 constexpr engine::Size BUTTON_SIZE{360, 100};
+constexpr engine::Vec2 VIDEO_BUTTON_CENTER{320, 400};   // SecondScene's reward-video button
 
 /// Sprites turning, flipped, pulsing and fading; a TTF label with an outline;
 /// a filled polygon; a wave grid; a 9-slice button that fades to SecondScene.
@@ -26,7 +27,8 @@ public:
     bool init() override;
 };
 
-/// A plain scene with its own colour; its button and the back key fade back to DemoScene.
+/// A plain scene with its own colour; its button and the back key fade back to DemoScene,
+/// a second button asks the host for a reward video ("ShowVideo").
 class SecondScene : public engine::Scene {
 public:
     static SecondScene* create();

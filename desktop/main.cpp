@@ -1,6 +1,9 @@
-// The desktop program: options, then the application running the demo scene.
+// The desktop program: options, then the application running the stall (or
+// the engine demo), with the desktop host answering the game's host commands.
 
 #include "DemoScene.h"
+#include "DesktopHost.h"
+#include "StallScene.h"
 
 #include "engine/Application.h"
 #include "engine/Director.h"
@@ -16,16 +19,18 @@
 namespace {
 
 constexpr const char* USAGE =
-    "usage: oden [--headless] [--script FILE] [--writable DIR] [--assets DIR] [--help]\n"
+    "usage: oden [--headless] [--script FILE] [--writable DIR] [--assets DIR] [--demo] [--help]\n"
     "  --headless       no display or sound card needed: SDL's dummy drivers, software drawing\n"
     "  --script FILE    play a scripted run (see README.md); headless, the program ends with it\n"
     "  --writable DIR   where settings and saves go (default: the per-user directory)\n"
     "  --assets DIR     the asset tree (default: " ODEN_ASSET_DIR ")\n"
+    "  --demo           the engine demo instead of the stall\n"
     "  --help           this text\n";
 
 struct Options {
     engine::ApplicationConfig app;
     std::string scriptFile;   // empty: no script
+    bool demo = false;        // the engine demo instead of the stall
 };
 
 // Fills `options` from the command line; false for anything it does not understand.
@@ -37,6 +42,8 @@ bool parseOptions(int argc, char** argv, Options& options, bool& help) {
             help = true;
         } else if (arg == "--headless") {
             options.app.headless = true;
+        } else if (arg == "--demo") {
+            options.demo = true;
         } else if (arg == "--script" || arg == "--writable" || arg == "--assets") {
             if (i + 1 == argc || std::strncmp(argv[i + 1], "--", 2) == 0) {
                 std::fprintf(stderr, "oden: %s needs a value\n", arg.c_str());
@@ -92,6 +99,10 @@ int main(int argc, char** argv) {
 
     engine::Application app(options.app);
     if (!app.open()) return 1;
-    engine::Director::getInstance()->runWithScene(demo::DemoScene::create());
+    // The game's commands to its host end here; the answers come back as on a phone.
+    desktop::DesktopHost host;
+    corva::HostBridge::install(&host);
+    engine::Scene* first = options.demo ? static_cast<engine::Scene*>(demo::DemoScene::create()) : desktop::StallScene::create();
+    engine::Director::getInstance()->runWithScene(first);
     return script ? app.runScript(std::move(script->commands)) : app.run();
 }

@@ -6,8 +6,12 @@
 #include "data/MasterDB.h"
 #include "data/PlayerRecord.h"
 #include "data/UserDB.h"
+#include "host/HostBridge.h"
+#include "host/HostCallbacks.h"
+#include "monetization/CorvaCore.h"
 #include "platform/AudioManager.h"
 
+#include "engine/Application.h"
 #include "engine/AudioEngine.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
@@ -25,6 +29,9 @@
 
 namespace fs = std::filesystem;
 
+GameTest::GameTest() = default;
+GameTest::~GameTest() = default;
+
 void GameTest::SetUp() {
     std::string pattern = (fs::temp_directory_path() / "oden_game_XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -41,6 +48,7 @@ void GameTest::SetUp() {
 }
 
 void GameTest::TearDown() {
+    app.reset();   // scenes (and what they save as they go) end before the record does
     PlayerRecord::destroyInstance();
     AudioManager::destroyInstance();
     {
@@ -49,6 +57,9 @@ void GameTest::TearDown() {
         MasterDB::getInstance()->closeDatabase();
         UserDB::getInstance()->closeDatabase();
     }
+    corva::CorvaCore::destroyInstance();
+    corva::HostBridge::install(nullptr);
+    corva::initZelmanager(nullptr);
     engine::AudioEngine::end();
     engine::Director::destroyInstance();
     engine::Settings::destroyInstance();
@@ -56,6 +67,15 @@ void GameTest::TearDown() {
     engine::resetWallClock();
     std::error_code ignored;
     fs::remove_all(root, ignored);
+}
+
+void GameTest::openApplication() {
+    engine::ApplicationConfig config;
+    config.headless = true;
+    config.assetRoot = assetDir;
+    config.writablePath = writableDir;
+    app = std::make_unique<engine::Application>(config);
+    ASSERT_TRUE(app->open());
 }
 
 void GameTest::makeAssetFolder(const std::string& folder) {

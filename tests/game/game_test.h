@@ -7,11 +7,18 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+namespace engine {
+class Application;
+}
+
 class GameTest : public ::testing::Test {
 protected:
+    GameTest();
+    ~GameTest() override;
     void SetUp() override;
     void TearDown() override;
 
@@ -32,6 +39,9 @@ protected:
     /// A WAV file of `seconds` of a 441 Hz square wave of `amplitude` (0 = silence; 44.1 kHz,
     /// 16-bit mono).
     static std::string wavBytes(double seconds, int amplitude = 0);
+    /// Opens a headless application (window, renderer, audio) on assets() and writable(), so
+    /// that pictures load; it closes first in TearDown, while the data singletons still exist.
+    void openApplication();
     /// Runs main-loop frames until `done` holds or about five seconds have passed; true when it held.
     template <typename Done>
     bool pumpUntil(Done done);
@@ -41,6 +51,7 @@ protected:
 private:
     void pumpOneFrame();
 
+    std::unique_ptr<engine::Application> app;   // null unless openApplication ran
     std::string root;          // the temporary directory holding both
     std::string assetDir;
     std::string writableDir;

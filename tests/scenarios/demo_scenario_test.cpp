@@ -73,7 +73,7 @@ protected:
 
     RunResult runScript(const std::string& script, const std::string& extra = "") {
         const std::string file = dir.write("run.script", script);
-        return runOden("--headless --writable '" + dir.file("writable") + "' --script '" + file + "' " + extra);
+        return runOden("--demo --headless --writable '" + dir.file("writable") + "' --script '" + file + "' " + extra);
     }
 };
 

@@ -1,0 +1,77 @@
+#include "host/HostCallbacks.h"
+
+#include "host/HostEvents.h"
+
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/Log.h"
+#include "engine/Settings.h"
+
+namespace corva {
+
+namespace {
+
+std::function<void(int)> zelmanagerCallBack;   // set by initZelmanager
+
+void dispatch(const char* eventName, void* payload = nullptr) {
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(eventName, payload);
+}
+
+}  // namespace
+
+void HostCallbacks::callbackAdMovieStart() {
+    dispatch(host_events::MOVIE_START);
+}
+
+void HostCallbacks::callbackAdMovieEnd() {
+    dispatch(host_events::MOVIE_END);
+}
+
+void HostCallbacks::callbackAdMovieClose() {
+    dispatch(host_events::MOVIE_CLOSE);
+}
+
+void HostCallbacks::callbackAdMovieReward(int value) {
+    dispatch(host_events::MOVIE_REWARD, &value);
+}
+
+void HostCallbacks::callbackAdHouseHide() {
+    dispatch(host_events::HOUSE_HIDE);
+}
+
+void HostCallbacks::onClosedInterstitial(int handle, int result) {
+    engine::log("HostCallbacks: onClosedInterstitial(%d, %d) ignored, no interstitial handle is given out",
+                handle, result);
+}
+
+void HostCallbacks::onConfirmClickListener(int handle, int dialogId, int button) {
+    engine::log("HostCallbacks: onConfirmClickListener(%d, %d, %d) ignored, no dialog handle is given out",
+                handle, dialogId, button);
+}
+
+void HostCallbacks::callbackSnsScreenshot(bool shared) {
+    dispatch(host_events::SNS_SCREENSHOT, &shared);
+}
+
+void HostCallbacks::callbackReviewFeedback(int value) {
+    dispatch(host_events::REVIEW_FEEDBACK, &value);
+    auto* settings = engine::Settings::getInstance();
+    settings->setBoolForKey("USER_DEFAULT_IS_REVIEW", value != 0);
+    settings->flush();
+}
+
+void HostCallbacks::ZelCallC(int code) {
+    if (!zelmanagerCallBack) {
+        engine::log("Zel ------ Java call C %d faild!", code);
+        return;
+    }
+    // A copy, so that the handler may replace itself while it runs.
+    auto callBack = zelmanagerCallBack;
+    callBack(code);
+}
+
+void initZelmanager(std::function<void(int code)> javaCallBack) {
+    zelmanagerCallBack = std::move(javaCallBack);
+}
+
+}  // namespace corva

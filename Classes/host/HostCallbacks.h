@@ -1,0 +1,37 @@
+// What the host may call: one function per native callback of the host's
+// classes. Each raises the custom event of the same name (host/HostEvents.h)
+// synchronously through the engine's event dispatcher; a payload lives on the
+// stack for the dispatch only. The JNI natives (host/jni/) and the desktop
+// host both end here. Engine thread only.
+#pragma once
+
+#include <functional>
+
+namespace corva {
+
+class HostCallbacks {
+public:
+    /// The reward-video callbacks of the ad adaptors; no payload.
+    static void callbackAdMovieStart();
+    static void callbackAdMovieEnd();
+    static void callbackAdMovieClose();
+    /// Payload: pointer to `value` (int).
+    static void callbackAdMovieReward(int value);
+    static void callbackAdHouseHide();
+    /// Ignored with a log line: the game never hands the host a native handle to call back.
+    static void onClosedInterstitial(int handle, int result);
+    static void onConfirmClickListener(int handle, int dialogId, int button);
+    /// Payload: pointer to `shared` (bool).
+    static void callbackSnsScreenshot(bool shared);
+    /// Payload: pointer to `value` (int); then stores "USER_DEFAULT_IS_REVIEW" = value != 0
+    /// and flushes the settings store.
+    static void callbackReviewFeedback(int value);
+    /// Hands a host code to the video-ad manager registered by initZelmanager; logged and
+    /// dropped while none is.
+    static void ZelCallC(int code);
+};
+
+/// Registers the video-ad manager's code handler for ZelCallC (an empty function: none).
+void initZelmanager(std::function<void(int code)> javaCallBack);
+
+}  // namespace corva

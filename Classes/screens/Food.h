@@ -1,0 +1,61 @@
+// The ingredients' pictures and prices: where each of the 18 foods sits in
+// the ingredient sheets, sprites in the four display sizes, the pot pictures,
+// and the price and unlock questions passed on to the master data.
+//
+// Food indices run from 0. An index the tables or the master data do not know
+// (from an old or edited save) is logged and answered with an empty picture
+// or a price of 0; nothing throws.
+#pragma once
+
+#include "engine/Math.h"
+
+#include <array>
+#include <string>
+
+namespace engine {
+class Sprite;
+class Texture;
+}  // namespace engine
+
+class Food {
+public:
+    static constexpr int TABLE_SIZE = 18;   // foods the sheets hold
+
+    /// Loads the five ingredient sheets through the texture cache (once per launch, after the
+    /// renderer exists; again after a new director).
+    static void Init();
+
+    /// Cut-outs in sheet pixels from the top left; an empty rectangle for an unknown index.
+    static engine::Rect GetSiireRect(int food);
+    static engine::Rect GetPropertyRect(int food);
+    static engine::Rect GetFavoriteRect(int food);
+    static engine::Rect GetSiireSelectedRect(int food);
+
+    /// New autoreleased sprites. A stocking tile in its selected or unselected look.
+    static engine::Sprite* CreateSiireSprite(int food, bool selected);
+    /// Switches a stocking tile's look; its rectangle stays.
+    static void SetSiireSprite(engine::Sprite* sprite, bool selected);
+    static engine::Sprite* CreatePropertySprite(int food);
+    static engine::Sprite* CreateFavoriteSprite(int food);
+    /// -1 gives an invisible placeholder (empty rectangle).
+    static engine::Sprite* CreateSiireSelectedSprite(int food);
+    /// Shows the pot picture "od1_AA_BB.png" with AA = a + 1 and BB = b + 1, two digits at least.
+    static void SetSpriteTexture(engine::Sprite* sprite, int a, int b);
+    /// The picture name SetSpriteTexture uses.
+    static std::string GetPotFileName(int a, int b);
+
+    /// Sell price, cost price and unlock threshold (money) from the master data; an unknown
+    /// food sells and costs 0 and is never unlocked.
+    static int GetCharge(int food);
+    static int GetPrice(int food);
+    static int GetLevelUp(int food);
+
+private:
+    /// Slots of `_odenTexture`.
+    enum Sheet { SHEET_TILE_SELECTED, SHEET_TILE, SHEET_PROPERTY, SHEET_FAVORITE, SHEET_STOCK, SHEET_COUNT };
+
+    static std::array<engine::Texture*, SHEET_COUNT> _odenTexture;   // owned by the texture cache
+
+    static bool isKnown(int food, const char* what);
+    static engine::Sprite* createFromSheet(Sheet sheet, const engine::Rect& rect);
+};

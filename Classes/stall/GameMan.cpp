@@ -1,0 +1,478 @@
+// The game manager's core: the singleton, building the stall, the frame step
+// and the pot. Menus are in GameManMenu.cpp, touches and paging in
+// GameManTouch.cpp.
+#include "stall/GameMan.h"
+
+#include "data/GameSystemData.h"
+#include "data/GuchiDAO.h"
+#include "data/PlayerRecord.h"
+#include "monetization/CorvaCore.h"
+#include "platform/AudioManager.h"
+#include "screens/Food.h"
+#include "screens/FontWindow.h"
+#include "screens/Number.h"
+#include "stall/BalloonMan.h"
+#include "stall/GameShowAdDelegate.h"
+#include "stall/GuestMan.h"
+
+#include "engine/Actions.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Settings.h"
+#include "engine/Sprite.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+GameMan* GameMan::mySingleton = nullptr;
+
+namespace {
+
+constexpr std::array<const char*, 7> PRELOADED_SOUNDS = {
+    "SE_Talk.ogg",    "SE_Register.ogg", "SE_Register2.ogg",      "SE_Balloon.ogg",
+    "SE_Balloon2.ogg", "SE_Tap_Error.ogg", "SE_Tap_FeedPage.ogg",
+};
+
+// The pot's eight compartments: back row (0-3, scaled 0.84), then front row (4-7).
+struct Compartment {
+    float x, y;
+    bool mirrored;
+};
+constexpr std::array<Compartment, GameMan::POT_SPRITE_COUNT> COMPARTMENTS = {{
+    {-112, -187, true}, {-28, -187, true}, {50, -187, false}, {134, -187, false},
+    {-138, -224, true}, {-38, -224, true}, {57, -224, false}, {157, -224, false},
+}};
+constexpr float BACK_ROW_SCALE = 0.84f;
+constexpr int POT_Z = 301;
+
+constexpr float SAVE_INTERVAL = 1.0f;        // s of frame time between saves
+constexpr int STEAM_PERIOD = 180;            // frames between puffs
+constexpr float BANNER_SLIDE_FRAMES = 15;    // a banner slides its width in this many frames
+
+// "number01.png": digits 1..9 then 0, 21 x 32 each.
+engine::Rect moneyDigitRect(int digit) {
+    return digit == 0 ? engine::Rect(189, 0, 21, 32) : engine::Rect(21.0f * float(digit - 1), 0, 21, 32);
+}
+
+void initMoneyDigits(Number* number, const Number* source) {
+    for (int d = 0; d < Number::DIGIT_COUNT; ++d) {
+        if (source) {
+            number->Init(d, source->GetTexture(d), moneyDigitRect(d));
+        } else {
+            number->Init(d, "number01.png", moneyDigitRect(d));
+        }
+    }
+}
+
+PlayerRecordData& record() {
+    return PlayerRecord::getInstance()->data;
+}
+
+}  // namespace
+
+// --- Singleton ---------------------------------------------------------------
+
+GameMan* GameMan::GetInstance() {
+    if (!mySingleton) {
+        mySingleton = new GameMan();
+        mySingleton->init();
+        mySingleton->autorelease();
+    }
+    return mySingleton;
+}
+
+bool GameMan::IsAlive() {
+    return mySingleton != nullptr;
+}
+
+void GameMan::Destroy() {
+    mySingleton = nullptr;
+}
+
+GameMan::GameMan()
+    : random(std::random_device("default")()),
+      guestMan(std::make_unique<GuestMan>()),
+      balloonMan(std::make_unique<BalloonMan>()) {
+    engine::log("new GameMan");
+}
+
+GameMan::~GameMan() {
+    engine::log("delete GameMan");
+    Save();
+    if (releaseListener) {
+        if (engine::Director* director = engine::Director::peekInstance()) {
+            director->getEventDispatcher()->removeEventListener(releaseListener.get());
+        }
+    }
+    // Nodes that outlive a pool drain without Setup, or a scene torn down without
+    // Destroy, must not leave the pointer dangling.
+    if (mySingleton == this) mySingleton = nullptr;
+}
+
+// --- Setup -------------------------------------------------------------------
+
+void GameMan::Setup(engine::Layer* layer, GameShowAdDelegate* delegate) {
+    adDelegate = delegate;
+    for (const char* sound : PRELOADED_SOUNDS) AudioManager::getInstance()->preload(sound);
+    // Labels open their fonts themselves; there is no glyph atlas to prepare.
+    gameLayer = layer;
+
+    PlayerRecordData& r = record();
+    if (!std::isfinite(r.foodBalance)) {
+        engine::log("GameMan: the saved pot balance is not a number; the pot starts empty");
+        r.foodBalance = 0;
+    }
+    CreatePotSprites();
+    gameLayer->addChild(this, 900);
+    CreateMeterAndMoney();
+    CreateButtons();
+    CreateTitleBanners();
+    balloonMan->Init();
+    guestMan->Init();
+    RegisterListeners();
+    if (r.init) HelpInit();
+    oyajiDatas = GuchiDAO::getOyajiDatas();
+    UpdateNewOyaji();
+    corva::CorvaCore::getInstance()->startNativeAd();
+    push = engine::Settings::getInstance()->getBoolForKey("push", true);
+}
+
+void GameMan::CreatePotSprites() {
+    const std::string picture = Food::GetPotFileName(0, 0);
+    for (size_t i = 0; i < potSprites.size(); ++i) {
+        engine::Sprite* sprite = engine::Sprite::create(picture);
+        const Compartment& c = COMPARTMENTS[i];
+        sprite->setPosition(c.x, c.y);
+        if (i < 4) sprite->setScale(BACK_ROW_SCALE);
+        sprite->setFlippedX(c.mirrored);
+        gameLayer->addChild(sprite, POT_Z + int(i));
+        potSprites[i] = sprite;
+    }
+    UpdatePotSprite();
+}
+
+void GameMan::CreateMeterAndMoney() {
+    engine::Sprite* meter = engine::Sprite::create("meter.png");
+    meter->setPosition(-160, 508);
+    gameLayer->addChild(meter, 800);
+
+    potGauge = engine::Sprite::create("gauge.png");
+    potGauge->setAnchorPoint(engine::Vec2(0, 0.5f));
+    potGauge->setPosition(-252, 490);
+    gameLayer->addChild(potGauge, 801);
+
+    engine::Node* panel = engine::Node::create();
+    panel->setPosition(-28, 530);
+    gameLayer->addChild(panel, 801);
+    moneyNumber = Number::create();
+    initMoneyDigits(moneyNumber, nullptr);
+    panel->addChild(moneyNumber);
+    moneyNumber->SetNumber(record().money);
+}
+
+void GameMan::CreateButtons() {
+    const float visibleHeight = engine::Director::getInstance()->getVisibleSize().height;
+    backButton = engine::Button::create("btn00_01.png", "btn00_02.png");
+    backButton->setAnchorPoint(engine::Vec2(0, 0.5f));
+    const engine::Size size = backButton->getContentSize();
+    backButton->setPosition(-320 - size.width, -visibleHeight / 2 + 100 + size.height / 2);
+    backButton->setVisible(false);
+    backButton->addTouchEventListener([this](engine::Ref* s, engine::Button::TouchEventType t) { ButtonBackHandler(s, t); });
+    addChild(backButton, 1000);
+
+    struct Arrow {
+        engine::Button*& button;
+        float rotation, x, y;
+        void (GameMan::*handler)(engine::Ref*, engine::Button::TouchEventType);
+    };
+    Arrow arrows[] = {
+        {leftButton, 180, -288, 0, &GameMan::ButtonLeftHandler},
+        {rightButton, 0, 288, 0, &GameMan::ButtonRightHandler},
+        {upButton, -90, 288, 320, &GameMan::ButtonUpHandler},
+        {downButton, 90, 288, -320, &GameMan::ButtonDownHandler},
+    };
+    for (Arrow& a : arrows) {
+        a.button = engine::Button::create("arrow01.png");
+        a.button->setRotation(a.rotation);
+        a.button->setPosition(a.x, a.y);
+        a.button->setVisible(false);
+        auto handler = a.handler;
+        a.button->addTouchEventListener(
+            [this, handler](engine::Ref* s, engine::Button::TouchEventType t) { (this->*handler)(s, t); });
+        addChild(a.button, 1501);
+    }
+}
+
+void GameMan::CreateTitleBanners() {
+    for (size_t i = 0; i < titleBanners.size(); ++i) {
+        engine::Sprite* banner = engine::Sprite::create("index0" + std::to_string(i + 1) + ".png");
+        banner->setAnchorPoint(engine::Vec2(0, 0.5f));
+        banner->setPosition(-320 - banner->getContentSize().width, 336);
+        banner->setVisible(false);
+        addChild(banner, 1000);
+        titleBanners[i] = banner;
+    }
+    siireMoneyNumber = Number::create();
+    initMoneyDigits(siireMoneyNumber, moneyNumber);
+    siireMoneyNumber->setPosition(512, 32);
+    titleBanners[0]->addChild(siireMoneyNumber);
+}
+
+void GameMan::RegisterListeners() {
+    auto* touch = engine::EventListenerTouchOneByOne::create();
+    touch->setSwallowTouches(true);
+    touch->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
+    touch->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
+    touch->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
+    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    dispatcher->addEventListenerWithSceneGraphPriority(touch, this);
+    releaseListener = dispatcher->addCustomEventListener(corva::CorvaCore::RELEASE_RESOURCE_EVENT,
+                                                         [this](engine::EventCustom*) { callbackAdMovieIncentive(); });
+}
+
+// --- Frame step --------------------------------------------------------------
+
+void GameMan::Update(float dt) {
+    if (!gameLayer) return;   // nothing to run before Setup
+    saveTimer += dt;
+    if (saveTimer >= SAVE_INTERVAL) {
+        saveTimer = 0;
+        PlayerRecord::getInstance()->Save();
+    }
+    nativeAdTimer += dt;
+    if (nativeAdTimer >= nativeAdInterval) {
+        nativeAdTimer = 0;
+        corva::CorvaCore::getInstance()->rotateNativeAd();
+    }
+    if (eventHoldTimer > 0) eventHoldTimer -= dt;
+    ++frameCount;
+
+    // One failing part (a bad content row, say) costs this frame's stall time, not the app.
+    try {
+        dt = CatchUpWallClock(dt);
+        UpdatePotGauge();
+        SlideTitleBanners();
+        PuffSteam();
+        ServeQueueOrMenu();
+        LandCoins();
+        if (mode != MODE_GUEST_ENDING && mode != MODE_MAIN_ENDING) guestMan->Update(dt, fever);
+        balloonMan->Update(dt);
+        UpdateWindows(dt);
+        DrainPot(dt);
+    } catch (const std::exception& e) {
+        engine::log("a standard exception was caught, with message '%s'", e.what());
+    }
+
+    if (mode == MODE_PLAY) PlayerRecord::getInstance()->AutoSave(dt);
+}
+
+float GameMan::CatchUpWallClock(float dt) {
+    PlayerRecordData& r = record();
+    const double now = engine::wallClockNow();
+    if (r.lastTime != 0) dt = float(now - r.lastTime);
+    r.lastTime = now;
+    // A clock set back runs nothing backwards; a broken saved time runs nothing at all.
+    if (!std::isfinite(dt) || dt < 0) dt = 0;
+    return dt;
+}
+
+void GameMan::UpdatePotGauge() {
+    engine::Texture* picture = potGauge->getTexture();
+    if (!picture) return;
+    const float balance = record().foodBalance;
+    const float fraction = balance > 0 ? std::min(balance / FULL_POT, 1.0f) : 0.0f;
+    const engine::Size size = picture->getContentSize();
+    potGauge->setTextureRect(engine::Rect(0, 0, size.width * fraction, size.height));
+}
+
+void GameMan::SlideTitleBanners() {
+    std::vector<engine::Node*> sliders(titleBanners.begin(), titleBanners.end());
+    sliders.push_back(backButton);
+    if (titleIndex < 0 || titleIndex >= TITLE_BANNER_COUNT) {
+        for (engine::Node* node : sliders) {
+            const float width = node->getContentSize().width;
+            const float parked = -320 - width;
+            if (node->isVisible() && node->getPositionX() > parked) {
+                node->setPositionX(std::max(node->getPositionX() - width / BANNER_SLIDE_FRAMES, parked));
+            }
+        }
+        return;
+    }
+    for (engine::Node* node : {static_cast<engine::Node*>(titleBanners[size_t(titleIndex)]),
+                               static_cast<engine::Node*>(backButton)}) {
+        node->setVisible(true);
+        const float width = node->getContentSize().width;
+        if (node->getPositionX() < -320) {
+            node->setPositionX(std::min(node->getPositionX() + width / BANNER_SLIDE_FRAMES, -320.0f));
+        }
+    }
+}
+
+void GameMan::PuffSteam() {
+    if (frameCount % STEAM_PERIOD != 0) return;
+    const int puffs = Range(2, 5);
+    for (int n = 0; n < puffs; ++n) {
+        engine::Sprite* pot = potSprites[size_t(Range(0, POT_SPRITE_COUNT))];
+        engine::Sprite* steam = engine::Sprite::create("steam.png");
+        const float x = Range(0.0f, 32.0f);
+        const float y = Range(16.0f, 32.0f);
+        steam->setPosition(x, y);
+        steam->setOpacity(0);
+        pot->addChild(steam, 1);
+        steam->runAction(engine::Sequence::create(
+            engine::Spawn::create(engine::MoveBy::create(15, engine::Vec2(0, 160)), engine::ScaleTo::create(15, 2.0f),
+                                  engine::Sequence::create(engine::FadeTo::create(3.75f, 50), engine::FadeOut::create(11.25f))),
+            engine::RemoveSelf::create()));
+    }
+}
+
+void GameMan::ServeQueueOrMenu() {
+    if (endingLayer || opening) return;
+    if (mode == MODE_PLAY) {
+        if (touching || balloonMan->IsBusy() || windowQueue.empty()) return;
+        const WindowRequest request = windowQueue.front();
+        windowQueue.pop_front();   // dropped whether or not it makes a window
+        if (FontWindow* window = CreateWindow(request)) {
+            propertyWindow = window;
+            window->Attach(this, 900);
+            windows.emplace_back(window);
+            mode = MODE_EVENT;
+            modeKind = EVENT_POPUP;
+        }
+    } else if (mode == MODE_MENU) {
+        bool horizontal = false;
+        if (engine::Node* layer = OpenMenuLayer(horizontal)) AutoScrollLayer(layer, horizontal);
+        // Help closes once the player has paged onto the empty page past the last picture.
+        if (menu == MENU_HELP && currentPage == pageCount - 1) HelpTerm();
+    }
+}
+
+void GameMan::LandCoins() {
+    for (size_t i = 0; i < coins.size();) {
+        FloatingCoin& coin = coins[i];
+        if (coin.sprite->getNumberOfRunningActions() > 0) {
+            ++i;
+            continue;
+        }
+        PlaySE("SE_CoinCount.ogg");
+        moneyNumber->SetNumber(coins.size() == 1 ? record().money : coin.money);
+        coin.sprite->removeFromParent();
+        coins.erase(coins.begin() + long(i));
+    }
+}
+
+void GameMan::UpdateWindows(float dt) {
+    for (auto& window : windows) window->Update(dt);
+    windows.erase(std::remove_if(windows.begin(), windows.end(), [](const auto& w) { return w->IsTerm(); }),
+                  windows.end());
+}
+
+void GameMan::DrainPot(float dt) {
+    PlayerRecordData& r = record();
+    const int before = PotLevel(r.foodBalance);
+    const bool wasBelowZero = r.foodBalance < 0;
+    r.foodBalance -= dt;
+    if (PotLevel(r.foodBalance) != before || (!wasBelowZero && r.foodBalance < 0)) UpdatePotSprite();
+    if (r.foodBalance < 0) r.foodBalance = 0;
+}
+
+// --- Pot ---------------------------------------------------------------------
+
+int GameMan::PotLevel(float balance) {
+    if (!(balance > 0)) return 0;
+    if (balance >= FULL_POT) return POT_LEVELS;
+    return int(std::ceil(double(balance) * POT_LEVELS / FULL_POT));
+}
+
+std::vector<int> GameMan::PotFoods() const {
+    const PlayerRecordData& r = record();
+    std::vector<int> foods;
+    for (auto slot = r.foodStock.rbegin(); slot != r.foodStock.rend(); ++slot) {
+        if (*slot == -1) continue;
+        if (*slot < 0 || *slot >= GameSystemData::getFoodMax()) {
+            engine::log("GameMan: the pot's stock holds food %d, which the content lacks", *slot);
+            continue;
+        }
+        foods.push_back(*slot);
+    }
+    return foods;
+}
+
+void GameMan::UpdatePotSprite() {
+    const float balance = record().foodBalance;
+    std::vector<int> foods;
+    if (balance > 0) {
+        foods = PotFoods();
+        if (foods.empty()) engine::log("GameMan: the pot has time left but no food; it shows empty");
+    }
+    const int level = PotLevel(balance);
+    for (int i = 0; i < POT_SPRITE_COUNT; ++i) {
+        engine::Sprite* sprite = potSprites[size_t(i)];
+        if (foods.empty() || i > level) {
+            sprite->setVisible(false);
+            continue;
+        }
+        sprite->setVisible(true);
+        const int variant = i + 8 >= level ? 2 : 1;
+        Food::SetSpriteTexture(sprite, foods[size_t(i) % foods.size()], variant - 1);
+    }
+}
+
+// --- Chance and services -------------------------------------------------------
+
+int GameMan::Range(int a, int b) {
+    if (b <= a) {
+        engine::log("GameMan::Range: empty range [%d, %d)", a, b);
+        return a;
+    }
+    return std::uniform_int_distribution<int>(a, b - 1)(random);
+}
+
+float GameMan::Range(float a, float b) {
+    if (!(b > a)) return a;
+    return std::uniform_real_distribution<float>(a, b)(random);
+}
+
+void GameMan::SeedRandom(uint32_t seed) {
+    random.seed(seed);
+}
+
+void GameMan::Save() {
+    PlayerRecord::getInstance()->Save();
+}
+
+void GameMan::PlaySE(const std::string& fileName) {
+    AudioManager::getInstance()->playSe(fileName);
+}
+
+void GameMan::PlayBGM(const std::string& fileName) {
+    AudioManager::getInstance()->playBgm(fileName, true);
+}
+
+bool GameMan::CanExit() const {
+    return !endingLayer && !opening && mode == MODE_PLAY && windowQueue.empty();
+}
+
+void GameMan::ShowAd() {
+    if (adDelegate) adDelegate->ShowAd();
+}
+
+void GameMan::HideAd() {
+    if (adDelegate) adDelegate->HideAd();
+}
+
+void GameMan::UpdateNewOyaji() {
+    PlayerRecordData& r = record();
+    oyajiNew = std::any_of(oyajiDatas.begin(), oyajiDatas.end(), [&r](const GuchiDTO& note) {
+        return r.guchiCount[note.id] > 0 && r.guchiOyajiOpenedFlag[note.id] == 0;
+    });
+}
+
+void GameMan::callbackAdMovieIncentive() {
+    // The reward itself (money or a guest rush) comes with the money and fever rules.
+    engine::log("callbackAdMovieIncentive start");
+}

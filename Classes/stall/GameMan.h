@@ -1,0 +1,274 @@
+// The game manager: the heart of the stall. One node, added to the play
+// layer, that owns the guests, the complaint balloons, the money and pot
+// displays, the window queue and the menus, and drives all of them from one
+// per-frame step, Update.
+//
+// Time: every time-based part of the stall advances by wall-clock time
+// measured in Update (engine::wallClockNow), so the first frame after an
+// absence credits the whole absence in one step. Chance: Range draws from the
+// manager's own generator, which tests reseed with SeedRandom.
+//
+// Lifetime: GetInstance creates the singleton and hands it to the autorelease
+// pool; Setup adds it to the layer, whose scene then owns it. Destroy (or the
+// destructor) clears the singleton pointer. Main thread only.
+//
+// The layer is centred: x runs from -320 to 320 in the 640-wide design.
+#pragma once
+
+#include "data/GuchiDTO.h"
+#include "monetization/CorvaBaseScene.h"
+#include "screens/EndingDelegate.h"
+#include "screens/OpeningDelegate.h"
+
+#include "engine/Button.h"
+#include "engine/EventListener.h"
+#include "engine/Math.h"
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <random>
+#include <stack>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Layer;
+class Sprite;
+}  // namespace engine
+
+class BalloonMan;
+class EndingLayer;
+class FontWindow;
+class GameShowAdDelegate;
+class GuestMan;
+class Number;
+class Opening;
+
+class GameMan : public corva::CorvaBaseScene, public EndingDelegate, public OpeningDelegate {
+public:
+    /// What the stall is doing; decides where touches go and what the frame step serves.
+    enum MODE { MODE_PLAY, MODE_MENU, MODE_EVENT, MODE_GUEST_ENDING, MODE_MAIN_ENDING };
+    /// `modeKind` while `mode` is MODE_EVENT.
+    enum EVENT { EVENT_CHECKOUT, EVENT_POPUP, EVENT_OYAJI };
+    /// The open menu.
+    enum MENU {
+        MENU_NONE,
+        MENU_SIIRE,
+        MENU_SIIRE_MANUAL,
+        MENU_ODEN,
+        MENU_GUEST,
+        MENU_GUEST_PERSONAL,
+        MENU_GUEST_TEXT,
+        MENU_OYAJI,
+        MENU_OYAJI_TEXT,
+        MENU_SETTING,
+        MENU_HELP,
+    };
+
+    /// A coin flying to the money display; `money` is what the display shows when it lands.
+    struct FloatingCoin {
+        engine::Sprite* sprite;   // in the node tree
+        int money;
+    };
+    /// A popup waiting in the window queue.
+    struct WindowRequest {
+        WindowRequest(int kind, int param) : kind(kind), param(param) {}
+        int kind;
+        int param;
+    };
+
+    static constexpr float FULL_POT = 10800.0f;   // seconds of selling in a full pot
+    static constexpr int POT_LEVELS = 16;         // steps of the pot picture, 675 s each
+    static constexpr int POT_SPRITE_COUNT = 8;
+    static constexpr int TITLE_BANNER_COUNT = 5;
+    static constexpr int HELP_PICTURE_COUNT = 5;
+    static constexpr float PAGE_WIDTH = 640;
+
+    // --- Singleton -------------------------------------------------------
+    /// The manager, created (and autoreleased) on the first call.
+    static GameMan* GetInstance();
+    /// True while the singleton exists.
+    static bool IsAlive();
+    /// Forgets the singleton; the object goes with its scene.
+    static void Destroy();
+    static GameMan* mySingleton;
+
+    ~GameMan() override;
+
+    // --- Frame ----------------------------------------------------------
+    /// Builds the stall on `layer`; `adDelegate` may be null.
+    void Setup(engine::Layer* layer, GameShowAdDelegate* adDelegate);
+    /// The frame step; `dt` is the engine's frame time in seconds.
+    void Update(float dt);
+
+    // --- Chance ---------------------------------------------------------
+    /// Uniform integer in [a, b - 1]; an empty range gives a (logged).
+    int Range(int a, int b);
+    /// Uniform real in [a, b); b <= a gives a.
+    float Range(float a, float b);
+    /// Restarts `random` from `seed` (repeatable runs).
+    void SeedRandom(uint32_t seed);
+
+    // --- Services -------------------------------------------------------
+    /// Writes the player record to "user.db".
+    void Save();
+    void PlaySE(const std::string& fileName);
+    /// Starts `fileName` as looping music.
+    void PlayBGM(const std::string& fileName);
+    /// True when no story layer, no event, no menu and no queued popup is up.
+    bool CanExit() const;
+    engine::Layer* GetGameLayer() const { return gameLayer; }
+    GuestMan* GetGuestMan() const { return guestMan.get(); }
+    BalloonMan* GetBalloonMan() const { return balloonMan.get(); }
+    bool isPush() const { return push; }
+    void setPush(bool on) { push = on; }
+    bool IsOyajiNew() const { return oyajiNew; }
+    /// Guests call it after each complaint; the pot drains by time only.
+    void ReduceOden() {}
+    /// Forward to the ad delegate when one is set.
+    void ShowAd();
+    void HideAd();
+    /// Recomputes `oyajiNew`: some owner note is collected but not yet read.
+    void UpdateNewOyaji();
+    /// Grants the reward of a completed reward video.
+    void callbackAdMovieIncentive();
+
+    // --- Pot ------------------------------------------------------------
+    /// ceil(balance x 16 / 10800) within 0..16 (0 for an empty pot).
+    static int PotLevel(float balance);
+    /// Shows the pot compartments for the pot's level and foods.
+    void UpdatePotSprite();
+
+    // --- Menus (GameManMenu.cpp) -----------------------------------------
+    /// Pushes the open menu and opens `next`; the mode follows.
+    void PushMenu(MENU next);
+    /// Reopens the menu below; the mode follows.
+    void PopMenu();
+    /// The back key: true when a story layer, menu or event used it.
+    bool OnBackKey();
+    /// Opens the five help pages (and an empty sixth one that closes them).
+    void HelpInit();
+    /// Closes the help; on a fresh save this clears `init` and fills the pot.
+    void HelpTerm();
+    /// Button targets; they act on the touch ending on the button.
+    void ButtonBackHandler(engine::Ref* sender, engine::Button::TouchEventType type);
+    void ButtonLeftHandler(engine::Ref* sender, engine::Button::TouchEventType type);
+    void ButtonRightHandler(engine::Ref* sender, engine::Button::TouchEventType type);
+    void ButtonUpHandler(engine::Ref* sender, engine::Button::TouchEventType type);
+    void ButtonDownHandler(engine::Ref* sender, engine::Button::TouchEventType type);
+    /// The popup for a queued request, not yet attached; nullptr when the request makes none.
+    FontWindow* CreateWindow(const WindowRequest& request);
+
+    // --- Touch, scrolling and paging (GameManTouch.cpp) --------------------
+    /// Touch handlers of the manager's listener; the game scene forwards background moves too.
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    void onTouchMoved(engine::Touch* touch, engine::Event* event);
+    void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    /// Drags `layer` by the touch's move (horizontal pages or a vertical list).
+    void TouchScrollLayer(engine::Touch* touch, engine::Node* layer, bool horizontal);
+    /// Per-frame momentum, page snapping and arrow visibility of `layer`.
+    void AutoScrollLayer(engine::Node* layer, bool horizontal);
+    /// Page back / forward, only while that arrow is shown.
+    void AutoScrollLeft();
+    void AutoScrollRight();
+    /// Marks `page` as current on the page dots.
+    void UpdatePager(int page);
+    /// The page a horizontal layer at `x` shows (it changes half-way between two pages).
+    static int PageIndex(float x);
+
+    // --- State (read and written by the stall's parts) ---------------------
+    GameShowAdDelegate* adDelegate = nullptr;
+    std::vector<std::unique_ptr<FontWindow>> windows;   // every live message window
+    bool push = true;                                   // local-notification setting
+    engine::Layer* gameLayer = nullptr;                 // not retained; owns this manager
+    std::mt19937 random;                                // the only source of Range
+
+    // displays (nodes in the tree)
+    engine::Sprite* potGauge = nullptr;
+    Number* moneyNumber = nullptr;
+    Number* siireMoneyNumber = nullptr;                 // on the stocking title banner
+    std::array<engine::Sprite*, POT_SPRITE_COUNT> potSprites{};
+
+    // menus
+    MENU menu = MENU_NONE;
+    std::stack<MENU> menuStack;
+    EndingLayer* endingLayer = nullptr;                 // ending being played
+    Opening* opening = nullptr;                         // opening or main-ending story being played
+    int titleIndex = -1;                                // title banner shown, -1 none
+    std::array<engine::Sprite*, TITLE_BANNER_COUNT> titleBanners{};
+    engine::Button* backButton = nullptr;
+    engine::Button* leftButton = nullptr;
+    engine::Button* rightButton = nullptr;
+    engine::Button* upButton = nullptr;
+    engine::Button* downButton = nullptr;
+    std::vector<engine::Sprite*> pagerDots;             // page indicator of the open paged menu
+    engine::Layer* helpLayer = nullptr;                 // the help pages while open
+    std::vector<GuchiDTO> oyajiDatas;                   // owner-note records
+
+    // mode and events
+    int mode = MODE_PLAY;
+    int modeKind = 0;                                   // an EVENT while mode is MODE_EVENT
+    FontWindow* eventWindow = nullptr;                  // in `windows`
+    FontWindow* ownerWindow = nullptr;                  // in `windows`
+    FontWindow* propertyWindow = nullptr;               // popup from the queue, in `windows`
+    int eventSeat = 0;
+    std::vector<FloatingCoin> coins;
+    std::deque<WindowRequest> windowQueue;              // first in, first out
+    bool touching = false;                              // a menu touch is down
+
+    // timers, seconds
+    float saveTimer = 0;                                // since the last per-second save
+    float nativeAdInterval = 30.0f;
+    float nativeAdTimer = 0;
+    float eventHoldTimer = 0;                           // an owner event stays until it reaches 0
+
+    engine::RefPtr<engine::EventListenerCustom> releaseListener;   // reward granted
+    bool fever = false;                                 // guest rush in progress
+    int frameCount = 0;                                 // frames since construction
+
+    // touch, scroll and paging
+    int pageCount = 0;                                  // pages of the horizontal layer
+    float scrollLimit = 0;                              // largest y of the vertical layer
+    int touchedItem = -1;                               // item under the touch-down
+    engine::Vec2 touchPos;                              // last touch point, manager space
+    engine::Vec2 scrollVelocity;                        // pixels per frame
+    bool scrolling = false;                             // past the drag threshold, or gliding
+    bool pageTurned = false;                            // this drag already crossed a page
+    bool autoPaging = false;                            // snapping toward targetPage
+    int targetPage = 0;
+    int currentPage = 0;
+
+    bool oyajiNew = false;                              // an owner note is unread
+
+    std::unique_ptr<GuestMan> guestMan;
+    std::unique_ptr<BalloonMan> balloonMan;
+
+private:
+    GameMan();
+
+    // Setup parts.
+    void CreatePotSprites();
+    void CreateMeterAndMoney();
+    void CreateButtons();
+    void CreateTitleBanners();
+    void RegisterListeners();
+
+    // Frame phases, in the order Update runs them.
+    float CatchUpWallClock(float dt);
+    void UpdatePotGauge();
+    void SlideTitleBanners();
+    void PuffSteam();
+    void ServeQueueOrMenu();
+    void LandCoins();
+    void UpdateWindows(float dt);
+    void DrainPot(float dt);
+
+    /// The foods of the pot's stock, last slot first; ids the content lacks are logged and skipped.
+    std::vector<int> PotFoods() const;
+    /// Closes the open menu (back button, back key).
+    void TermOpenMenu();
+    /// The scrolled layer of the open menu and its direction; nullptr when it has none.
+    engine::Node* OpenMenuLayer(bool& horizontal) const;
+};

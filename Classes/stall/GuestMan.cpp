@@ -1,0 +1,5 @@
+#include "stall/GuestMan.h"
+
+void GuestMan::Init() {}
+
+void GuestMan::Update(float, bool) {}

@@ -1,0 +1,11 @@
+package hosttest.corvabase.adaptors;
+
+/** Stands in for the host's ad adaptor: only its native callbacks. */
+public final class AdAdMobAdaptor {
+    public static native void callbackAdMovieStart();
+    public static native void callbackAdMovieEnd();
+    public static native void callbackAdMovieClose();
+    public static native void callbackAdMovieReward(int value);
+    public static native void callbackAdHouseHide();
+    public static native void onClosedInterstitial(int handle, int result);
+}
