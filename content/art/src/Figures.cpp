@@ -340,25 +340,26 @@ void head(cairo_t* cr, const GuestLook& look, int mood) {
     }
 }
 
+// The coat's outline from the shoulder line `s` down to the picture's foot.
+void coatPath(cairo_t* cr, double s) {
+    cairo_move_to(cr, 10, 362);
+    cairo_curve_to(cr, 14, s + 30, 30, s + 4, 70, s);
+    cairo_line_to(cr, 170, s);
+    cairo_curve_to(cr, 210, s + 4, 226, s + 30, 230, 362);
+    cairo_close_path(cr);
+}
+
 void torso(cairo_t* cr, const GuestLook& look, double shoulder) {
     const double s = shoulder;
     // Neck.
     roundRect(cr, 104, headY + 30, 32, s - headY - 10, 10);
     fillInk(cr, mix(look.skin, palette::ink, 0.12), 3);
     cairo_new_path(cr);
-    cairo_move_to(cr, 10, 362);
-    cairo_curve_to(cr, 14, s + 30, 30, s + 4, 70, s);
-    cairo_line_to(cr, 170, s);
-    cairo_curve_to(cr, 210, s + 4, 226, s + 30, 230, 362);
-    cairo_close_path(cr);
+    coatPath(cr, s);
     fillInk(cr, look.coat, 3);
     if (has(look, "stripes")) {
         cairo_save(cr);
-        cairo_move_to(cr, 10, 362);
-        cairo_curve_to(cr, 14, s + 30, 30, s + 4, 70, s);
-        cairo_line_to(cr, 170, s);
-        cairo_curve_to(cr, 210, s + 4, 226, s + 30, 230, 362);
-        cairo_close_path(cr);
+        coatPath(cr, s);
         cairo_clip(cr);
         source(cr, look.trim);
         for (double y = s + 14; y < 362; y += 26) cairo_rectangle(cr, 0, y, 240, 11);
