@@ -1,5 +1,6 @@
 #include "data/PlayerRecord.h"
 
+#include "data/DBHelper.h"
 #include "data/UserDbDAO.h"
 
 #include "engine/Director.h"
@@ -43,9 +44,12 @@ void PlayerRecord::AutoSave(double elapsed) {
     launchTotalTime = 0;
     // The worker gets its own copy: the main thread goes on changing the live record.
     auto copy = std::make_shared<const PlayerRecordData>(data);
-    engine::Scheduler* mainThread = engine::Director::getInstance()->getScheduler();   // lives for the process
+    engine::Scheduler* mainThread = engine::Director::getInstance()->getScheduler();
     try {
         std::thread([copy, mainThread] {
+            // Posting under the data lock: the main thread's own save at teardown waits
+            // for it, so the scheduler is still there when the task is queued.
+            auto lock = DBHelper::lockAccess();
             write(*copy);
             mainThread->performFunctionInMainThread([] { engine::log("auto save done."); });
         }).detach();
