@@ -43,11 +43,10 @@ DesktopHost::~DesktopHost() {
 }
 
 bool DesktopHost::deliver(const std::string& command) {
-    auto* scheduler = Director::getInstance()->getScheduler();
     if (command == "ShowVideo") {
-        scheduler->performFunctionInMainThread([this] { startVideo(); });
+        Scheduler::performFunctionInMainThread([this] { startVideo(); });
     } else if (command == "Quit") {
-        scheduler->performFunctionInMainThread([] { Director::getInstance()->end(); });
+        Scheduler::performFunctionInMainThread([] { Director::getInstance()->end(); });
     } else {
         log("DesktopHost: '%s' needs nothing on the desktop", command.c_str());
     }

@@ -1,9 +1,7 @@
 #include "data/PlayerRecord.h"
 
-#include "data/DBHelper.h"
 #include "data/UserDbDAO.h"
 
-#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
 
@@ -44,14 +42,10 @@ void PlayerRecord::AutoSave(double elapsed) {
     launchTotalTime = 0;
     // The worker gets its own copy: the main thread goes on changing the live record.
     auto copy = std::make_shared<const PlayerRecordData>(data);
-    engine::Scheduler* mainThread = engine::Director::getInstance()->getScheduler();
     try {
-        std::thread([copy, mainThread] {
-            // Posting under the data lock: the main thread's own save at teardown waits
-            // for it, so the scheduler is still there when the task is queued.
-            auto lock = DBHelper::lockAccess();
+        std::thread([copy] {
             write(*copy);
-            mainThread->performFunctionInMainThread([] { engine::log("auto save done."); });
+            engine::Scheduler::performFunctionInMainThread([] { engine::log("auto save done."); });
         }).detach();
     } catch (const std::system_error& e) {
         // No thread to be had: the next one-second save writes the record anyway.

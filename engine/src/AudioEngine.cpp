@@ -1,7 +1,6 @@
 #include "engine/AudioEngine.h"
 
 #include "engine/AudioDevice.h"
-#include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
@@ -58,8 +57,7 @@ void AudioEngine::setDevice(std::unique_ptr<AudioDevice> device) {
     if (!audio().device) return;
     // Runs on the audio thread: only post to the main-thread queue.
     audio().device->setFinishHandler([](int audioId) {
-        Director::getInstance()->getScheduler()->performFunctionInMainThread(
-            [audioId] { onFinished(audioId); });
+        Scheduler::performFunctionInMainThread([audioId] { onFinished(audioId); });
     });
 }
 

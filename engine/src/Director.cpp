@@ -46,6 +46,7 @@ void Director::destroyInstance() {
     d->actionManager->removeAllActions();
     while (pool.size() > 0) pool.drain();
     d->textureCache->removeAllTextures();
+    Scheduler::discardMainThreadTasks();
     delete d;
     instance = nullptr;
 }

@@ -1,6 +1,7 @@
 #include "engine/Scheduler.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace engine {
 
@@ -155,18 +156,38 @@ void Scheduler::sweep() {
     pending.erase(std::remove_if(pending.begin(), pending.end(), isDead), pending.end());
 }
 
+namespace {
+
+// The main-thread queue outlives every director and is never destroyed, so a
+// worker thread may post to it even while the process shuts down.
+struct TaskQueue {
+    std::mutex mutex;
+    std::vector<std::function<void()>> tasks;   // guarded by mutex
+};
+
+TaskQueue& taskQueue() {
+    static TaskQueue* queue = new TaskQueue;
+    return *queue;
+}
+
+std::vector<std::function<void()>> takeTasks() {
+    std::vector<std::function<void()>> ready;
+    std::lock_guard<std::mutex> lock(taskQueue().mutex);
+    ready.swap(taskQueue().tasks);
+    return ready;
+}
+
+}  // namespace
+
 void Scheduler::performFunctionInMainThread(std::function<void()> task) {
-    std::lock_guard<std::mutex> lock(taskMutex);
-    tasks.push_back(std::move(task));
+    std::lock_guard<std::mutex> lock(taskQueue().mutex);
+    taskQueue().tasks.push_back(std::move(task));
 }
 
 void Scheduler::runMainThreadTasks() {
-    std::vector<std::function<void()>> ready;
-    {
-        std::lock_guard<std::mutex> lock(taskMutex);
-        ready.swap(tasks);
-    }
-    for (auto& task : ready) task();
+    for (auto& task : takeTasks()) task();
 }
+
+void Scheduler::discardMainThreadTasks() { takeTasks(); }
 
 }  // namespace engine

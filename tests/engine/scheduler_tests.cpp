@@ -104,3 +104,14 @@ TEST(SchedulerTest, MainThreadQueueAcceptsTasksFromAnyThread) {
     ASSERT_EQ(ranOn.size(), 400u);
     for (const std::thread::id& id : ranOn) EXPECT_EQ(id, std::this_thread::get_id());
 }
+
+TEST(SchedulerTest, TheMainThreadQueueOutlivesTheDirector) {
+    int ran = 0;
+    Director::getInstance();
+    Scheduler::performFunctionInMainThread([&ran] { ran += 1; });
+    Director::destroyInstance();  // drops what the old director's world queued
+    Scheduler::performFunctionInMainThread([&ran] { ran += 10; });  // no director now: waits
+    Director::getInstance()->mainLoop(0);
+    EXPECT_EQ(ran, 10);
+    Director::destroyInstance();
+}

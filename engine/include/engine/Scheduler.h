@@ -7,7 +7,6 @@
 
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -41,10 +40,14 @@ public:
     /// Runs the queued main-thread tasks, then updates, then interval callbacks.
     void update(float dt);
 
-    /// Queues a task for the main thread's next frame; safe from any thread.
-    void performFunctionInMainThread(std::function<void()> task);
+    /// Queues a task for the main thread's next frame; safe from any thread at any time:
+    /// the queue lives for the process, so a task posted while no director exists waits
+    /// for the next one.
+    static void performFunctionInMainThread(std::function<void()> task);
     /// Runs the queued tasks now (main thread).
-    void runMainThreadTasks();
+    static void runMainThreadTasks();
+    /// Drops the queued tasks unrun (the director's teardown: they may refer to what it destroyed).
+    static void discardMainThreadTasks();
 
     static constexpr unsigned REPEAT_FOREVER = 0xffffffffu;
 
@@ -64,8 +67,6 @@ private:
     EntryList pending;                           // added during update; join after it
     std::unordered_set<void*> pausedTargets;
     bool updating = false;                       // inside update(): removals are deferred
-    std::mutex taskMutex;
-    std::vector<std::function<void()>> tasks;    // guarded by taskMutex
 };
 
 }  // namespace engine
