@@ -8,6 +8,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/MessageBox.h"
+#include "engine/Scheduler.h"
 
 #include <ctime>
 
@@ -91,6 +92,9 @@ void UserDB::createTables() {
         "create table food_stock(id int);",
         "create table character(id int primary key, regular int, profile_opend_flag int, ending_flag int);",
     };
+    // All or nothing: a schema left half made (the disk full, the app killed) would carry
+    // version 1, never be completed, and make every later save fail.
+    transactionBegin();
     bool failed = false;
     for (const std::string& sql : statements) {
         if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) continue;
@@ -98,10 +102,20 @@ void UserDB::createTables() {
         engine::log("%s", sqlite3_errmsg(db));
         failed = true;   // the remaining statements are still tried
     }
+    if (!failed && transactionCommit() != SQLITE_OK) {
+        engine::log("UserDB: failed to create table");
+        engine::log("%s", sqlite3_errmsg(db));
+        failed = true;
+    }
     if (failed) {
-        // One box for the whole schema rather than one per failing statement.
-        engine::showMessageBox("データベースの作成に失敗しました。", "エラー");
-        engine::Director::getInstance()->end();
+        transactionRollback();   // version 0 again: the next connection tries anew
+        // One box for the whole schema rather than one per failing statement. The auto-save
+        // worker may be the connecting thread, and the box and the director belong to the
+        // main thread: it shows them at its next frame.
+        engine::Scheduler::performFunctionInMainThread([] {
+            engine::showMessageBox("データベースの作成に失敗しました。", "エラー");
+            engine::Director::getInstance()->end();
+        });
     }
 }
 

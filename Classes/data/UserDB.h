@@ -1,7 +1,8 @@
 // The save database "user.db" in the writable directory. No such file ships:
 // the first connection writes an empty file, finds version 0 and creates the
-// save tables. A file that is not a readable database is moved aside (kept
-// beside it under a name with the time) and a new one is started.
+// save tables, all or nothing. A file that is not a readable database is
+// moved aside (kept beside it under a name with the time) and a new one is
+// started.
 #pragma once
 
 #include "data/DBHelper.h"
@@ -14,7 +15,8 @@ public:
     int closeDatabase() override;
     /// Logs the old version; from version 0 creates the tables.
     int updateDatabase(int oldVersion) override;
-    /// The save schema; a failing statement logs, shows an error box and ends the app.
+    /// The save schema in one transaction; on a failure it logs, rolls back, and the main
+    /// thread then shows an error box and ends the app.
     void createTables();
 
 private:

@@ -162,9 +162,16 @@ const std::vector<Node*>& Node::getSortedChildren() {
 // --- Lifecycle ------------------------------------------------------------
 
 void Node::onEnter() {
-    forEachChildSafely(children, [](Node* child) { child->onEnter(); });
+    // A child's hook may remove a sibling that has not entered yet (it stays out),
+    // or add one while this node is not yet running (it enters once this node runs).
+    forEachChildSafely(children, [this](Node* child) {
+        if (child->parent == this) child->onEnter();
+    });
     running = true;
     resume();
+    forEachChildSafely(children, [](Node* child) {
+        if (!child->isRunning()) child->onEnter();
+    });
 }
 
 void Node::onEnterTransitionDidFinish() {

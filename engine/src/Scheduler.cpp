@@ -5,6 +5,11 @@
 
 namespace engine {
 
+namespace {
+// Frame times are floats; their sum may fall a hair short of a delay or interval.
+constexpr double kDueTolerance = 1e-6;   // fraction of the delay or interval
+}  // namespace
+
 struct Scheduler::Entry {
     void* target = nullptr;
     std::string key;           // empty for per-frame updates
@@ -15,7 +20,7 @@ struct Scheduler::Entry {
     unsigned repeat = 0;       // extra calls after the first (REPEAT_FOREVER = forever)
     float delay = 0;
     bool useDelay = false;
-    float elapsed = 0;
+    double elapsed = 0;        // double, as for actions: many small frames keep an accurate sum
     unsigned timesExecuted = 0;
     bool paused = false;
     bool dead = false;         // swept after the frame that removed it
@@ -29,9 +34,9 @@ void Scheduler::Entry::tick(float dt) {
         return;
     }
     elapsed += dt;
-    float due = useDelay ? delay : interval;
-    if (elapsed < due) return;
-    float passed = elapsed;
+    const double due = useDelay ? delay : interval;
+    if (elapsed < due * (1 - kDueTolerance)) return;
+    const float passed = static_cast<float>(elapsed);
     elapsed = 0;
     useDelay = false;
     ++timesExecuted;

@@ -22,7 +22,11 @@ Texture* TextureCache::addImage(const std::string& fileName) {
         return nullptr;
     }
     std::vector<unsigned char> bytes = files->getDataFromFile(fullPath);
-    if (bytes.empty()) return nullptr;   // FileUtils has logged the failed read
+    if (bytes.empty()) {
+        // FileUtils logs a failed read but not an empty file, which is no picture either.
+        log("cannot load image %s: no data", fileName.c_str());
+        return nullptr;
+    }
     RefPtr<Texture> texture = renderer->createTexture(bytes, fileName);
     if (!texture) return nullptr;        // the device has logged why
     textures.emplace(fullPath, texture);

@@ -14,8 +14,11 @@ bool isShownInTree(const Node& node) {
 }
 
 bool containsPoint(const Node& node, const Vec2& worldPoint) {
+    // A node squashed flat (scale 0) covers no point; its transform has no inverse.
+    const AffineTransform toWorld = node.getNodeToWorldTransform();
+    if (toWorld.a * toWorld.d - toWorld.b * toWorld.c == 0) return false;
     const Size& size = node.getContentSize();
-    return Rect(0, 0, size.width, size.height).containsPoint(node.convertToNodeSpace(worldPoint));
+    return Rect(0, 0, size.width, size.height).containsPoint(toWorld.inverse().apply(worldPoint));
 }
 
 void attachTouchListener(EventListenerTouchOneByOne& listener, Node& node) {

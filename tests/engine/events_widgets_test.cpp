@@ -114,6 +114,14 @@ TEST_F(WidgetsTest, ButtonHitsFollowItsTransform) {
     touch({Vec2(635, 1190), Vec2(635, 1190)});
     touch({Vec2(645, 1136), Vec2(645, 1136)});
     EXPECT_EQ(journal, (Journal{"BEGAN", "ENDED", "click"}));
+
+    // Squashed to nothing (a pop-in from scale 0) it covers no point, not even
+    // those of its unscaled rectangle at the origin.
+    journal.clear();
+    holder->setScale(0);
+    touch({Vec2(50, 30), Vec2(50, 30)});
+    touch({Vec2(540, 1136), Vec2(540, 1136)});
+    EXPECT_EQ(journal, Journal{});
 }
 
 TEST_F(WidgetsTest, ButtonShowsItsPressedLookAndZoomsWhilePressed) {

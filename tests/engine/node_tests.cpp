@@ -160,6 +160,33 @@ TEST_F(NodeTest, RemovingSiblingsFromAnExitHookIsSafe) {
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "delete first"), 1);
 }
 
+TEST_F(NodeTest, SiblingsChangedByAnEnterHookAreRunningExactlyWhenInTheTree) {
+    // On enter, the first child adds one sibling and removes another that has not entered yet.
+    struct Rearranger : Node {
+        Node* toAdd = nullptr;
+        Node* toRemove = nullptr;
+        void onEnter() override {
+            Node::onEnter();
+            getParent()->addChild(toAdd);
+            toRemove->removeFromParent();
+        }
+    };
+    Scene* scene = Scene::create();
+    Rearranger* first = createAutoreleased<Rearranger>();
+    RefPtr<Node> added = Node::create();
+    RefPtr<Node> removed = Node::create();
+    first->toAdd = added.get();
+    first->toRemove = removed.get();
+    scene->addChild(first);
+    scene->addChild(removed.get());
+    Director::getInstance()->runWithScene(scene);
+
+    EXPECT_EQ(added->getParent(), scene);
+    EXPECT_TRUE(added->isRunning());
+    EXPECT_EQ(removed->getParent(), nullptr);
+    EXPECT_FALSE(removed->isRunning());
+}
+
 TEST_F(NodeTest, AutoreleasedNodeWithoutParentIsFreedAtTheNextDrain) {
     Probe::create(&journal, "loose");
     EXPECT_TRUE(journal.empty());

@@ -213,12 +213,13 @@ TEST_F(RenderScene, ScreenshotOfLetterboxedOutputIsTheDesignArea) {
     SDL_FreeSurface(picture);
 }
 
-// A missing or undecodable picture: one log line naming it, an empty sprite
-// that draws nothing, and nothing cached.
+// A missing, undecodable or empty picture: one log line naming it, an empty
+// sprite that draws nothing, and nothing cached.
 TEST_F(RenderScene, MissingOrBrokenPictureLogsAndDrawsNothing) {
     std::string broken = temp.write("broken.png", "this is not a picture");
+    std::string empty = temp.write("empty.png", "");
     engine::Scene* scene = runScene();
-    for (std::string name : {temp.file("missing.png"), broken}) {
+    for (std::string name : {temp.file("missing.png"), broken, empty}) {
         engine::LogCapture logs;
         Sprite* sprite = Sprite::create(name);
         ASSERT_NE(sprite, nullptr);

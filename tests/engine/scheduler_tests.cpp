@@ -39,6 +39,25 @@ TEST(SchedulerTest, DelayedOneShotFiresOnceAndIsGone) {
     EXPECT_EQ(calls, 1);
 }
 
+// Frame times summing to the delay or interval reach it, although their float
+// sum may fall a hair short: a timer is not a frame late at common frame rates.
+TEST(SchedulerTest, FramesSummingToTheTimeFireOnTheLastOfThem) {
+    for (int fps : {30, 50, 60, 120}) {
+        Scheduler scheduler;
+        int once = 0, everySecond = 0;
+        scheduler.schedule([&once](float) { ++once; }, &targetA, 0, 0, 1.0f, false, "once");
+        scheduler.schedule([&everySecond](float) { ++everySecond; }, &targetB, 1.0f, Scheduler::REPEAT_FOREVER, 0,
+                           false, "every second");
+        const float dt = 1.0f / static_cast<float>(fps);
+        for (int frame = 1; frame < fps; ++frame) scheduler.update(dt);
+        EXPECT_EQ(once, 0) << fps << " fps";
+        scheduler.update(dt);
+        EXPECT_EQ(once, 1) << fps << " fps";
+        for (int frame = 0; frame < 9 * fps; ++frame) scheduler.update(dt);
+        EXPECT_EQ(everySecond, 10) << fps << " fps";
+    }
+}
+
 TEST(SchedulerTest, UpdatesRunByPriority) {
     Scheduler scheduler;
     std::vector<int> order;

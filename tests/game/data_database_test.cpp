@@ -5,15 +5,19 @@
 
 #include "data/FoodDAO.h"
 #include "data/MasterDB.h"
+#include "data/PlayerRecord.h"
 #include "data/SystemDAO.h"
 #include "data/UserDB.h"
 #include "data/UserDbDAO.h"
 
 #include "engine/Clock.h"
 #include "engine/Director.h"
+#include "engine/MessageBox.h"
+#include "engine/Scheduler.h"
 #include "engine/Settings.h"
 
 #include <filesystem>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -161,7 +165,41 @@ TEST_F(DatabaseTest, SaveTablesThatCannotBeCreatedShowTheErrorBoxOnceAndEndTheAp
               "");
     EXPECT_FALSE(UserDbDAO::isSaveData());
     EXPECT_EQ(log.count("UserDB: failed to create table"), 2u);
+    engine::Scheduler::runMainThreadTasks();   // the box comes with the next frame
     EXPECT_EQ(log.count("データベースの作成に失敗しました。"), 1u);
     EXPECT_TRUE(engine::Director::getInstance()->isEnding());
     EXPECT_TRUE(filesStartingWith(writable(), "user.db.unreadable-").empty());
+}
+
+TEST_F(DatabaseTest, SaveTablesAreMadeAllOrNothingSoAFailedStartIsRetried) {
+    // Statement 7 of the schema fails on a table in the way; the ones before it must not stay
+    // behind with version 1, or the schema would never be completed and every save would fail.
+    const std::string userDb = writable() + "user.db";
+    ASSERT_EQ(fixture::writeDatabase(userDb, "create table food(y int);"), "");
+    EXPECT_FALSE(UserDbDAO::isSaveData());
+    EXPECT_EQ(log.count("UserDB: failed to create table"), 1u);
+    EXPECT_EQ(fixture::queryColumn(userDb, "select name from sqlite_master order by name"),
+              std::vector<std::string>{"food"});
+
+    // Once the cause is gone, the next connection makes the schema and saves work.
+    ASSERT_EQ(fixture::runSql(userDb, "drop table food;"), "");
+    PlayerRecordData record;
+    EXPECT_TRUE(UserDbDAO::save(record));
+    EXPECT_EQ(fixture::queryColumn(userDb, "select version from db_version"), std::vector<std::string>{"1"});
+}
+
+TEST_F(DatabaseTest, SaveTablesFailingInTheAutoSaveWorkerAreReportedOnTheMainThread) {
+    PlayerRecord* record = PlayerRecord::getInstance();
+    // The save file is swapped for one whose tables cannot all be made, so the worker's
+    // own connection has to create them.
+    ASSERT_EQ(fixture::writeDatabase(writable() + "user.db", "create table system(x int);"), "");
+    std::thread::id shownOn;
+    engine::setMessageBoxPresenter([&](const std::string&, const std::string&) { shownOn = std::this_thread::get_id(); });
+
+    record->AutoSave(200.0);
+    ASSERT_TRUE(pumpUntil([&] { return log.count("auto save done.") == 1 && shownOn != std::thread::id(); }));
+    engine::setMessageBoxPresenter({});
+    EXPECT_EQ(log.count("UserDB: failed to create table"), 1u);
+    EXPECT_EQ(shownOn, std::this_thread::get_id());
+    EXPECT_TRUE(engine::Director::getInstance()->isEnding());
 }

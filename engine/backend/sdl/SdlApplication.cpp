@@ -22,6 +22,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <memory>
 
@@ -219,8 +220,9 @@ int Application::State::loop(ScriptPlayer* player) {
     // A headless script runs faster than real time: its wall clock advances
     // by the fixed step, so the game sees the time the script says passed.
     const bool virtualTime = player && config.headless;
-    auto virtualNow = std::make_shared<double>(wallClockNow());
-    if (virtualTime) setWallClock([virtualNow] { return *virtualNow; });
+    // Atomic: worker threads read the clock too.
+    auto virtualNow = std::make_shared<std::atomic<double>>(wallClockNow());
+    if (virtualTime) setWallClock([virtualNow] { return virtualNow->load(); });
     struct ClockGuard {
         bool active;
         ~ClockGuard() {
@@ -241,7 +243,7 @@ int Application::State::loop(ScriptPlayer* player) {
             if (player->hasFailed()) return 1;
             if (player->quitRequested()) break;
             dt = SCRIPT_STEP;
-            *virtualNow += SCRIPT_STEP;
+            virtualNow->store(virtualNow->load() + SCRIPT_STEP);
         } else if (player && config.headless) {
             break;   // a headless script ends the program with its last line
         }
