@@ -120,9 +120,10 @@ TEST_F(SheetSizes, LevelStripSplitsIntoFourEqualBands) {
 
 // Without master data the generator still draws a whole set, from its own cast and food lists.
 TEST(ArtGenerator, DrawsTheCastFileWhenTheMasterDataDoesNotRun) {
-    const std::filesystem::path out = std::filesystem::temp_directory_path() / "content_art_fallback";
-    std::filesystem::remove_all(out);
-    std::filesystem::create_directories(out);
+    // A directory of its own: several builds may run this test at once.
+    std::string pattern = (std::filesystem::temp_directory_path() / "content_art_fallback-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path out = pattern;
     std::ofstream(out / "broken.sql") << "insert into nowhere values (1);";
     const std::string command = std::string("\"") + ART_GEN + "\" \"" + (out / "tree").string() + "\" en \"" + ART_DATA_DIR +
                                 "\" \"" + ART_FONT + "\" \"" + (out / "list.txt").string() + "\" \"" +
