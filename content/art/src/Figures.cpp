@@ -3,6 +3,7 @@
 #include "Paint.h"
 
 #include <cmath>
+#include <functional>
 
 namespace art {
 
@@ -495,6 +496,29 @@ void figure(cairo_t* cr, const GuestLook& look, int mood, bool withProps) {
     cairo_restore(cr);
 }
 
+
+// A round icon cell of side s at (x, y): a disc shaded from `base` lightened by
+// `light` down to `base`, a figure drawn by `drawFigure` in its own units (scaled by
+// `zoom`, its point (ax, ay) placed just below the centre), ringed in ink.
+void roundIcon(cairo_t* cr, double x, double y, double s, Colour base, double light, double zoom, double ax,
+               double ay, const std::function<void()>& drawFigure) {
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, x + s / 2, y + s / 2, s / 2 - 2, 0, 2 * M_PI);
+    cairo_clip_preserve(cr);
+    fillVertical(cr, mix(base, palette::cream, light), base, y, y + s);
+    cairo_new_path(cr);
+    const double scale = s / 80.0 * zoom;
+    cairo_translate(cr, x + s / 2 - ax * scale, y + s * 0.55 - ay * scale);
+    cairo_scale(cr, scale, scale);
+    drawFigure();
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, x + s / 2, y + s / 2, s / 2 - 2, 0, 2 * M_PI);
+    source(cr, palette::ink);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+}
 } // namespace
 
 Colour moodColour(int mood) {
@@ -524,22 +548,7 @@ void drawPortrait(cairo_t* cr, const GuestLook& look, int mood, double x, double
 }
 
 void drawIcon(cairo_t* cr, const GuestLook& look, double x, double y, double s) {
-    cairo_save(cr);
-    cairo_new_path(cr);
-    cairo_arc(cr, x + s / 2, y + s / 2, s / 2 - 2, 0, 2 * M_PI);
-    cairo_clip_preserve(cr);
-    fillVertical(cr, mix(look.coat, palette::cream, 0.35), look.coat, y, y + s);
-    cairo_new_path(cr);
-    const double scale = s / 80.0 * 0.62;
-    cairo_translate(cr, x + s / 2 - headX * scale, y + s * 0.55 - headY * scale);
-    cairo_scale(cr, scale, scale);
-    figure(cr, look, 2, false);
-    cairo_restore(cr);
-    cairo_new_path(cr);
-    cairo_arc(cr, x + s / 2, y + s / 2, s / 2 - 2, 0, 2 * M_PI);
-    source(cr, palette::ink);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    roundIcon(cr, x, y, s, look.coat, 0.35, 0.62, headX, headY, [&] { figure(cr, look, 2, false); });
 }
 
 namespace {
@@ -584,22 +593,7 @@ void ownerFigure(cairo_t* cr) {
 void drawOwner(cairo_t* cr) { ownerFigure(cr); }
 
 void drawOwnerIcon(cairo_t* cr, double x, double y, double s) {
-    cairo_save(cr);
-    cairo_new_path(cr);
-    cairo_arc(cr, x + s / 2, y + s / 2, s / 2 - 2, 0, 2 * M_PI);
-    cairo_clip_preserve(cr);
-    fillVertical(cr, mix(palette::lantern, palette::cream, 0.3), palette::lantern, y, y + s);
-    cairo_new_path(cr);
-    const double scale = s / 80.0 * 0.74;
-    cairo_translate(cr, x + s / 2 - 100 * scale, y + s * 0.55 - 96 * scale);
-    cairo_scale(cr, scale, scale);
-    ownerFigure(cr);
-    cairo_restore(cr);
-    cairo_new_path(cr);
-    cairo_arc(cr, x + s / 2, y + s / 2, s / 2 - 2, 0, 2 * M_PI);
-    source(cr, palette::ink);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    roundIcon(cr, x, y, s, palette::lantern, 0.3, 0.74, 100, 96, [cr] { ownerFigure(cr); });
 }
 
 } // namespace art
