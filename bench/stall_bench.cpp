@@ -2,9 +2,9 @@
 // a headless application. Run with --benchmark_repetitions=5 and read the
 // medians.
 //
-// BM_IdleStallFrame: one main-loop frame, drawing left out, of a stall with a
-// full pot and the wall clock moving 1/60 s per frame: GameMan::Update (from
-// the layer's frame callback), the steam's actions and the pool drain. Every
+// BM_IdleStallFrame: one main-loop frame, drawing left out, of the game scene
+// with a full pot and the wall clock moving 1/60 s per frame: GameMan::Update
+// (from the scene's frame callback), the steam's actions and the pool drain. Every
 // 60th frame includes the once-per-second save to "user.db", as in play.
 // BM_IdleStallFrameBetweenSaves: the same with the save held back, the cost of
 // the other 59 frames of each second.
@@ -13,14 +13,15 @@
 #include "data/GameSystemData.h"
 #include "data/PlayerRecord.h"
 #include "platform/Util.h"
+#include "screens/Food.h"
 #include "stall/GameMan.h"
+#include "stall/GameScene.h"
 
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
-#include "engine/Scene.h"
 
 #include <benchmark/benchmark.h>
 
@@ -59,21 +60,17 @@ public:
         app = std::make_unique<engine::Application>(config);
         if (!app->open()) std::abort();
         corva::Util::setResourcePaths();
+        corva::Util::setDesignResolutionSize();
         GameSystemData::initGameSystemData();
+        Food::Init();
         PlayerRecordData& r = PlayerRecord::getInstance()->data;
         r.init = 0;
         r.foodBalance = GameMan::FULL_POT;
         r.lastTime = START_TIME;
         engine::setWallClock([] { return clockNow; });
 
-        engine::Scene* scene = engine::Scene::create();
-        engine::Layer* layer = engine::Layer::create();
-        layer->setPosition(320, 568);
-        scene->addChild(layer);
-        engine::Director::getInstance()->runWithScene(scene);
         GameMan::GetInstance()->SeedRandom(1);
-        GameMan::GetInstance()->Setup(layer, nullptr);
-        layer->schedule([](float dt) { GameMan::GetInstance()->Update(dt); }, 0, "stall");
+        engine::Director::getInstance()->runWithScene(GameScene::createScene());
     }
     ~StallWorld() {
         app.reset();

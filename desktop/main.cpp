@@ -3,7 +3,11 @@
 
 #include "DemoScene.h"
 #include "DesktopHost.h"
-#include "StallScene.h"
+
+#include "data/GameSystemData.h"
+#include "platform/Util.h"
+#include "screens/Food.h"
+#include "stall/GameScene.h"
 
 #include "engine/Application.h"
 #include "engine/Director.h"
@@ -78,6 +82,16 @@ std::optional<engine::Script> loadScript(const std::string& path) {
     return script;
 }
 
+// The stall as the launch leaves it: resource paths and design size set, the
+// content and the save loaded, then the game scene.
+engine::Scene* openStall() {
+    corva::Util::setResourcePaths();
+    corva::Util::setDesignResolutionSize();
+    GameSystemData::initGameSystemData();
+    Food::Init();
+    return GameScene::createScene();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -102,7 +116,7 @@ int main(int argc, char** argv) {
     // The game's commands to its host end here; the answers come back as on a phone.
     desktop::DesktopHost host;
     corva::HostBridge::install(&host);
-    engine::Scene* first = options.demo ? static_cast<engine::Scene*>(demo::DemoScene::create()) : desktop::StallScene::create();
+    engine::Scene* first = options.demo ? static_cast<engine::Scene*>(demo::DemoScene::create()) : openStall();
     engine::Director::getInstance()->runWithScene(first);
     return script ? app.runScript(std::move(script->commands)) : app.run();
 }

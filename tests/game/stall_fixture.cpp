@@ -5,6 +5,7 @@
 #include "data/GameSystemData.h"
 #include "screens/Food.h"
 #include "stall/GameMan.h"
+#include "stall/GameScene.h"
 
 #include "engine/Clock.h"
 #include "engine/Director.h"
@@ -22,7 +23,8 @@ void StallTest::SetUp() {
         {"meter.png", 312, 96},   {"gauge.png", 228, 20},    {"number01.png", 210, 32}, {"steam.png", 8, 8},
         {"btn00_01.png", 160, 80}, {"btn00_02.png", 160, 80}, {"arrow01.png", 64, 96},  {"marker.png", 4, 4},
         {"od0_01.png", 1100, 380}, {"od0_02.png", 1100, 380}, {"od2_01.png", 616, 1216},
-        {"od3.png", 1000, 320},    {"od4.png", 1000, 300},
+        {"od3.png", 1000, 320},    {"od4.png", 1000, 300},    {"bg02_01.png", 640, 1136},
+        {"bg02_02.png", 640, 1136}, {"bg02_03.png", 640, 700},
     };
     for (const auto& p : pictures) writeAsset(p.name, pngBytes(p.width, p.height));
     for (int i = 1; i <= 5; ++i) writeAsset("index0" + std::to_string(i) + ".png", pngBytes(64, 8));
@@ -43,19 +45,11 @@ PlayerRecordData& StallTest::record() {
 }
 
 GameMan* StallTest::startStall() {
-    engine::Scene* scene = engine::Scene::create();
-    layer = engine::Layer::create();
-    layer->setPosition(320, 568);
-    scene->addChild(layer);
-    engine::Director::getInstance()->runWithScene(scene);
     GameMan* stall = GameMan::GetInstance();
     stall->SeedRandom(1);
-    stall->Setup(layer, nullptr);
-    layer->schedule(
-        [](float dt) {
-            if (GameMan::IsAlive()) GameMan::GetInstance()->Update(dt);
-        },
-        0, "stall");
+    engine::Scene* scene = GameScene::createScene();
+    layer = static_cast<engine::Layer*>(scene->getChildren().front());
+    engine::Director::getInstance()->runWithScene(scene);   // the first scene is entered at once
     return stall;
 }
 

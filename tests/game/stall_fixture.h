@@ -1,7 +1,6 @@
-// The stall on a plain scene, headless: the small master database, a
-// temporary asset tree with tiny pictures of every name the stall loads, a
-// wall clock the test sets, and the game manager set up on a layer centred
-// in the design area.
+// The game scene, headless: the small master database, a temporary asset
+// tree with tiny pictures of every name the stall loads, a wall clock the
+// test sets, and the game manager set up by the game scene.
 #pragma once
 
 #include "game_test.h"
@@ -26,8 +25,8 @@ protected:
 
     /// The player record (loaded or new), to set up before startStall.
     PlayerRecordData& record();
-    /// Creates the game manager (random seed 1) and runs Setup on a layer in a new scene;
-    /// the layer's frame callback calls GameMan::Update.
+    /// Creates the game manager (random seed 1) and runs the game scene, which sets it up
+    /// and steps it every frame.
     GameMan* startStall();
     /// One main-loop frame of `engineDt` seconds (the wall clock does not move by itself).
     void frame(float engineDt = 1.0f / 60);
@@ -35,5 +34,5 @@ protected:
     static engine::Texture* texture(const std::string& name);
 
     double now = START_TIME;         // what engine::wallClockNow returns
-    engine::Layer* layer = nullptr;  // the play layer, centred
+    engine::Layer* layer = nullptr;  // the game scene's layer, centred
 };
