@@ -71,8 +71,9 @@ void helpPicture(cairo_t* cr, const Studio& studio, int page) {
         roundRect(cr, 126, 346, 388, 168, 12);
         fillVertical(cr, palette::broth, palette::brothDark, 346, 514);
         cairo_new_path(cr);
-        const char* foods[] = {"daikon", "egg", "konnyaku", "chikuwa", "atsuage", "tsumire"};
-        for (int i = 0; i < 6; ++i) drawFood(cr, foods[i], 180 + (i % 3) * 140, 390 + (i / 3) * 70, 80);
+        // Three kinds of oden, as the page says.
+        const char* foods[] = {"daikon", "egg", "konnyaku"};
+        for (int i = 0; i < 3; ++i) drawFood(cr, foods[i], 180 + i * 140, 425, 100);
         for (int i = 0; i < 3; ++i) {
             cairo_new_path(cr);
             cairo_move_to(cr, 220 + i * 100, 320);
@@ -115,14 +116,28 @@ void helpPicture(cairo_t* cr, const Studio& studio, int page) {
         cairo_move_to(cr, 320, 420);
         cairo_line_to(cr, 390, 460);
         cairo_stroke(cr);
-        // The moon peeking out: the stall runs all night.
+        // A crescent moon: the stall runs all night. The disc is cut by a second circle
+        // (clipped away, so the card shows through), and the cut edge is inked inside the disc.
+        cairo_save(cr);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, 420, 230, 130, 130);
+        cairo_arc(cr, 500, 275, 40, 0, 2 * M_PI);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_clip(cr);
         cairo_new_path(cr);
         cairo_arc(cr, 480, 290, 44, 0, 2 * M_PI);
         fillInk(cr, hex("#fff1c4"), 3);
+        cairo_restore(cr);
+        cairo_save(cr);
+        cairo_new_path(cr);
+        cairo_arc(cr, 480, 290, 44, 0, 2 * M_PI);
+        cairo_clip(cr);
         cairo_new_path(cr);
         cairo_arc(cr, 500, 275, 40, 0, 2 * M_PI);
-        source(cr, palette::paper);
-        cairo_fill(cr);
+        source(cr, palette::ink);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        cairo_restore(cr);
         break;
     }
     }
