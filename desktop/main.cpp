@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -37,6 +38,14 @@ struct Options {
     bool demo = false;        // the engine demo instead of the stall
 };
 
+// A path from the command line, made absolute against the working directory
+// once, here: the engine looks relative names up under its search paths.
+std::string absolutePath(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.lexically_normal().string();
+}
+
 // Fills `options` from the command line; false for anything it does not understand.
 bool parseOptions(int argc, char** argv, Options& options, bool& help) {
     options.app.assetRoot = ODEN_ASSET_DIR;
@@ -53,7 +62,7 @@ bool parseOptions(int argc, char** argv, Options& options, bool& help) {
                 std::fprintf(stderr, "oden: %s needs a value\n", arg.c_str());
                 return false;
             }
-            const std::string value = argv[++i];
+            const std::string value = absolutePath(argv[++i]);
             if (arg == "--script") options.scriptFile = value;
             if (arg == "--writable") options.app.writablePath = value;
             if (arg == "--assets") options.app.assetRoot = value;

@@ -122,16 +122,15 @@ Vec2 Director::convertToDesign(const Vec2& windowPoint) const {
 // --- Frame ----------------------------------------------------------------
 
 void Director::mainLoop(float dt) {
-    if (!animating) {
-        scheduler->runMainThreadTasks();
-        AutoreleasePool::getInstance().drain();
-        return;
+    // The frame's input has been delivered before this call (AppLoop).
+    Scheduler::runMainThreadTasks();   // also while stopped: workers' results still arrive
+    if (animating) {
+        deltaTime = dt;
+        scheduler->update(dt);   // actions (the first update), the other updates, then timers
+        if (nextScene) setNextScene();
+        drawScene();
+        ++totalFrames;
     }
-    deltaTime = dt;
-    scheduler->update(dt);
-    if (nextScene) setNextScene();
-    drawScene();
-    ++totalFrames;
     AutoreleasePool::getInstance().drain();
 }
 

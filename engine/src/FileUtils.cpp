@@ -161,8 +161,20 @@ std::string FileUtils::getStringFromFile(const std::string& filename) const {
 // --- Writable directory --------------------------------------------------
 
 void FileUtils::setWritablePath(const std::string& dir) {
+    // Taken against the working directory now: lookups of saved files go through the
+    // search paths unless their path is absolute.
+    std::string absolute = dir;
+    if (!dir.empty() && !isAbsolutePath(dir)) {
+        std::error_code error;
+        const std::filesystem::path resolved = std::filesystem::absolute(dir, error);
+        if (error) {
+            log("FileUtils: cannot resolve the writable directory '%s' (%s)", dir.c_str(), error.message().c_str());
+        } else {
+            absolute = resolved.lexically_normal().string();
+        }
+    }
     std::lock_guard<std::mutex> lock(mutex);
-    writablePath = withSeparator(dir);
+    writablePath = withSeparator(absolute);
 }
 
 std::string FileUtils::getWritablePath() const {

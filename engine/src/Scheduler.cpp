@@ -132,16 +132,24 @@ void Scheduler::kill(Entry& entry) {
 }
 
 void Scheduler::update(float dt) {
-    runMainThreadTasks();
+    // While the lists are walked, additions wait in `pending` and removals only mark entries dead.
     updating = true;
-    // Entries added during the loop wait in `pending` until the next frame.
-    for (auto* list : {&updates, &timers}) {
-        for (size_t i = 0, n = list->size(); i < n; ++i) {
-            Entry& e = *(*list)[i];
-            if (!e.dead && !e.paused) e.tick(dt);
-        }
-    }
+    tickAll(updates, dt);   // per-frame updates by priority: the director's action step comes first
+    tickAll(timers, dt);    // interval and one-shot callbacks
     updating = false;
+    admitPending();
+    sweep();
+}
+
+void Scheduler::tickAll(EntryList& list, float dt) {
+    // The count is taken first: entries added meanwhile go to `pending`, never to `list`.
+    for (size_t i = 0, n = list.size(); i < n; ++i) {
+        Entry& e = *list[i];
+        if (!e.dead && !e.paused) e.tick(dt);
+    }
+}
+
+void Scheduler::admitPending() {
     for (auto& entry : pending) {
         if (entry->dead) continue;
         if (entry->isUpdate) {
@@ -151,7 +159,6 @@ void Scheduler::update(float dt) {
         }
     }
     pending.clear();
-    sweep();
 }
 
 void Scheduler::sweep() {

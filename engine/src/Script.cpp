@@ -75,9 +75,12 @@ std::string parseCommand(const std::vector<std::string>& w, ScriptCommand& comma
         if (args != 0) return name + " takes no arguments";
     } else if (name == "clock") {
         command.kind = Kind::Clock;
-        if (args != 1 || w[1].size() < 2 || w[1][0] != '+' ||
-            !parseNumber(w[1].substr(1), command.seconds) || command.seconds < 0)
-            return "clock expects +SECONDS";
+        // The sign is required, and only once ("+-5" is a slip, not a jump back).
+        const char sign = args == 1 ? w[1][0] : ' ';
+        if ((sign != '+' && sign != '-') || w[1].size() < 2 || !parseNumber(w[1].substr(1), command.seconds) ||
+            command.seconds < 0)
+            return "clock expects +SECONDS or -SECONDS";
+        if (sign == '-') command.seconds = -command.seconds;
     } else if (name == "shot") {
         command.kind = Kind::Shot;
         if (args != 1 || !endsWith(w[1], ".png") || w[1].size() == 4) return "shot expects FILE.png";
@@ -115,7 +118,7 @@ ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands_) : commands(std:
 void ScriptPlayer::playFrame(ScriptHost& host) {
     const long now = frame++;
     if (now < resumeFrame) return;
-    while (!isOver()) {
+    while (!stopped() && index < commands.size()) {
         const long frames = perform(host);
         if (frames > 0) {
             resumeFrame = now + frames;

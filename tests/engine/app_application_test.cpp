@@ -6,6 +6,7 @@
 #include "engine/EventListener.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/Scheduler.h"
 #include "engine/Settings.h"
 #include "engine/temp_dir.h"
 
@@ -135,6 +136,21 @@ TEST_F(ApplicationTest, ScriptDrivesTouchesKeysClockAndLifecycleThenEnds) {
     EXPECT_GE(Director::getInstance()->getTotalFrames() - framesBefore, 30u + 5u);
     const auto size = pngSize(TempDir::read(dir.file("shot.png")));
     EXPECT_EQ(size, std::make_pair(640, 1136));
+}
+
+TEST_F(ApplicationTest, AHeadlessScriptPlaysItsTrailingWaitOnTheVirtualClock) {
+    unsigned frames = 0;
+    double lastSeen = 0;   // the wall clock as the last frame's update saw it
+    Director::getInstance()->getScheduler()->scheduleUpdate(scene, 0, false, [&](float) {
+        ++frames;
+        lastSeen = wallClockNow();
+    });
+    const double before = wallClockNow();
+    const Script script = parseScript("clock -600\nwait 2\n");
+    ASSERT_TRUE(script.ok()) << script.error;
+    EXPECT_EQ(app->runScript(script.commands), 0);
+    EXPECT_EQ(frames, 120u);
+    EXPECT_NEAR(lastSeen - before, -600 + 2, 0.01);
 }
 
 TEST_F(ApplicationTest, AFailedScreenshotStopsTheRunWithAnError) {

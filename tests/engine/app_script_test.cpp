@@ -62,9 +62,13 @@ TEST(ScriptParse, NamesTheFirstBadLine) {
         {"key", "key expects 'back'"},
         {"background now", "background takes no arguments"},
         {"quit 0", "quit takes no arguments"},
-        {"clock 60", "clock expects +SECONDS"},
-        {"clock +", "clock expects +SECONDS"},
-        {"clock +-5", "clock expects +SECONDS"},
+        {"clock 60", "clock expects +SECONDS or -SECONDS"},
+        {"clock +", "clock expects +SECONDS or -SECONDS"},
+        {"clock -", "clock expects +SECONDS or -SECONDS"},
+        {"clock +-5", "clock expects +SECONDS or -SECONDS"},
+        {"clock -+5", "clock expects +SECONDS or -SECONDS"},
+        {"clock --5", "clock expects +SECONDS or -SECONDS"},
+        {"clock -inf", "clock expects +SECONDS or -SECONDS"},
         {"shot a.jpg", "shot expects FILE.png"},
         {"shot .png", "shot expects FILE.png"},
         {"shot", "shot expects FILE.png"},
@@ -76,6 +80,15 @@ TEST(ScriptParse, NamesTheFirstBadLine) {
         EXPECT_NE(s.error.find(c.message), std::string::npos) << c.line << " -> " << s.error;
         EXPECT_TRUE(s.commands.empty()) << c.line;
     }
+}
+
+TEST(ScriptParse, TheClockJumpsEitherWay) {
+    const Script s = parseScript("clock +90\nclock -3600\nclock -0.5\n");
+    ASSERT_TRUE(s.ok()) << s.error;
+    ASSERT_EQ(s.commands.size(), 3u);
+    EXPECT_DOUBLE_EQ(s.commands[0].seconds, 90);
+    EXPECT_DOUBLE_EQ(s.commands[1].seconds, -3600);
+    EXPECT_DOUBLE_EQ(s.commands[2].seconds, -0.5);
 }
 
 namespace {
@@ -120,6 +133,7 @@ TEST(ScriptPlayer, SpreadsInputsOverFramesAtSixtyPerSecond) {
         "wait 0.05\n"          // 3 frames
         "drag 0 0 30 60 3\n"
         "clock +10\n"
+        "clock -86400\n"
         "key back\n"
         "wait 0\n"
         "background\n"
@@ -133,7 +147,7 @@ TEST(ScriptPlayer, SpreadsInputsOverFramesAtSixtyPerSecond) {
     EXPECT_EQ(host.log.str(),
               "0:down 1,2 1:up 1,2 "
               "4:down 0,0 5:move 10,20 6:move 20,40 7:move 30,60 8:up 30,60 "
-              "8:clock10 8:back 8:bg 8:fg 8:shot x.png ");
+              "8:clock10 8:clock-86400 8:back 8:bg 8:fg 8:shot x.png ");
     EXPECT_EQ(frames, 9);
     EXPECT_FALSE(player.quitRequested());
     EXPECT_FALSE(player.hasFailed());
@@ -154,6 +168,23 @@ TEST(ScriptPlayer, StopsAtQuitAndAtAFailedShot) {
         EXPECT_EQ(playAll(player, host), 1);
         EXPECT_TRUE(player.hasFailed());
         EXPECT_EQ(host.log.str(), "0:shot a.png ");
+    }
+}
+
+TEST(ScriptPlayer, ATrailingWaitRunsToItsEnd) {
+    const struct {
+        const char* script;
+        int frames;
+    } cases[] = {
+        {"wait 1\n", 60},
+        {"touch 1 2\nwait 0.5\n", 1 + 30},   // the wait starts in the frame of the release
+        {"wait 0.25\nwait 0.25\n# the end\n", 30},
+        {"wait 0\n", 1},
+    };
+    for (const auto& c : cases) {
+        ScriptPlayer player(parseScript(c.script).commands);
+        RecordingHost host;
+        EXPECT_EQ(playAll(player, host), c.frames) << c.script;
     }
 }
 

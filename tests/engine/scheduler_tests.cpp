@@ -119,7 +119,7 @@ TEST(SchedulerTest, MainThreadQueueAcceptsTasksFromAnyThread) {
             ++done;
         });
     for (std::thread& t : threads) t.join();
-    scheduler.update(0);
+    Scheduler::runMainThreadTasks();
     ASSERT_EQ(ranOn.size(), 400u);
     for (const std::thread::id& id : ranOn) EXPECT_EQ(id, std::this_thread::get_id());
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 
 using engine::FileUtils;
@@ -121,6 +122,16 @@ TEST_F(FilesTest, WritablePathEndsInASeparator) {
         files()->setWritablePath(given);
         EXPECT_EQ(files()->getWritablePath(), dir.path() + "/") << given;
     }
+}
+
+TEST_F(FilesTest, ARelativeWritablePathIsTakenFromTheWorkingDirectoryWhenSet) {
+    const std::filesystem::path started = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    const std::string here = std::filesystem::current_path().string();
+    files()->setWritablePath("save");
+    std::filesystem::current_path(started);
+    // Later lookups and writes do not depend on where the process is then.
+    EXPECT_EQ(files()->getWritablePath(), here + "/save/");
 }
 
 TEST_F(FilesTest, WritesReplaceTheFileWholeAndLeaveNoTemporary) {

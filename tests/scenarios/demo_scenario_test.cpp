@@ -3,38 +3,19 @@
 
 #include "desktop/DemoScene.h"
 #include "engine/temp_dir.h"
+#include "scenarios/run_oden.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
 namespace {
-
-struct RunResult {
-    int exitCode = -1;
-    std::string output;   // stdout and stderr
-};
-
-// Runs oden with the arguments (already quoted where needed), after an optional `env` prefix.
-RunResult runOden(const std::string& arguments, const std::string& environment = "") {
-    RunResult run;
-    const std::string command = environment + " '" + ODEN_EXE + "' " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
 
 struct SurfaceDeleter {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
@@ -125,8 +106,9 @@ TEST_F(DemoScenario, QuitAndTheBackKeyEndTheRun) {
 }
 
 TEST_F(DemoScenario, MissingAssetsAreLoggedAndTheRunGoesOn) {
+    std::filesystem::create_directories(dir.file("empty-tree"));
     const RunResult run = runScript("wait 0.1\nshot " + dir.file("bare.png") + "\n",
-                              "--assets '" + dir.file("no-assets") + "'");
+                              "--assets '" + dir.file("empty-tree") + "'");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("demo/pinwheel.png"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("SourceHanSans.ttf"), std::string::npos) << run.output;

@@ -1,4 +1,6 @@
-// Application over SDL2: window, renderer, devices, input and the frame loop.
+// Application over SDL2: window, renderer, devices, event polling, frame pacing
+// and screenshots; the frame loop and the lifecycle are the engine's (AppLoop,
+// AppLifecycle).
 
 #include "engine/Application.h"
 
@@ -8,11 +10,10 @@
 #include "SdlMessageBox.h"
 #include "SdlRenderDevice.h"
 
+#include "engine/AppLifecycle.h"
+#include "engine/AppLoop.h"
 #include "engine/AudioEngine.h"
-#include "engine/Clock.h"
 #include "engine/Director.h"
-#include "engine/Event.h"
-#include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/MessageBox.h"
@@ -21,9 +22,8 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-#include <atomic>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 namespace engine {
@@ -32,19 +32,10 @@ namespace {
 
 constexpr int HEADLESS_WIDTH = 640;
 constexpr int HEADLESS_HEIGHT = 1136;
-constexpr int MOUSE_TOUCH_ID = 0;        // the mouse, and scripted touches, are touch 0
-constexpr float MAX_FRAME_SECONDS = 0.25f;   // a stall (debugger, dragged window) is not one huge step
-constexpr float SCRIPT_STEP = 1.0f / ScriptPlayer::FRAMES_PER_SECOND;
-
-EventDispatcher* events() { return Director::getInstance()->getEventDispatcher(); }
-
-double secondsSince(Uint64 start) {
-    return static_cast<double>(SDL_GetPerformanceCounter() - start) / SDL_GetPerformanceFrequency();
-}
 
 }  // namespace
 
-struct Application::State final : ScriptHost {
+struct Application::State final : AppPlatform {
     Application* app;                      // the owner
     ApplicationConfig config;
     // SDL
@@ -57,7 +48,7 @@ struct Application::State final : ScriptHost {
     std::unique_ptr<Renderer> renderer;
     bool audio = false;                    // an audio device is installed
     // run
-    bool inBackground = false;
+    AppLifecycle lifecycle;
     bool mouseDown = false;
     bool closeRequested = false;           // SDL_QUIT
 
@@ -65,26 +56,22 @@ struct Application::State final : ScriptHost {
 
     bool openSdl();
     bool openWindow();
-    void installServices();
+    bool installServices();
     void close();
 
-    int loop(ScriptPlayer* player);
-    void pollEvents();
+    /// False (logged) before a successful open().
+    bool isOpen() const;
     void updateFrameSize();
     Vec2 toDesign(int logicalX, int logicalY) const;
-    void pace(Uint64 frameStart) const;
 
-    // ScriptHost: scripted input goes where the mouse's would.
-    void touchBegan(const Vec2& p) override { events()->handleTouchBegan(MOUSE_TOUCH_ID, p); }
-    void touchMoved(const Vec2& p) override { events()->handleTouchMoved(MOUSE_TOUCH_ID, p); }
-    void touchEnded(const Vec2& p) override { events()->handleTouchEnded(MOUSE_TOUCH_ID, p); }
-    void backKey() override {
-        EventKeyboard event(EventKeyboard::KeyCode::KEY_BACK, false);
-        events()->dispatchEvent(&event);
+    // AppPlatform
+    void pollEvents() override;
+    bool isCloseRequested() const override { return closeRequested; }
+    double secondsNow() const override {
+        return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
     }
-    void enterBackground() override { app->enterBackground(); }
-    void enterForeground() override { app->enterForeground(); }
-    void advanceClock(double seconds) override { advanceWallClock(seconds); }
+    void present() override { renderDevice->present(); }
+    void pace(double frameStart) override;
     bool saveScreenshot(const std::string& path) override { return app->saveScreenshot(path); }
 };
 
@@ -95,11 +82,10 @@ Application::~Application() { state->close(); }
 // --- Opening ----------------------------------------------------------------
 
 bool Application::open() {
-    if (!state->openSdl() || !state->openWindow()) {
+    if (!state->openSdl() || !state->openWindow() || !state->installServices()) {
         state->close();
         return false;
     }
-    state->installServices();
     return true;
 }
 
@@ -162,14 +148,16 @@ bool Application::State::openWindow() {
     return true;
 }
 
-void Application::State::installServices() {
+bool Application::State::installServices() {
     FileUtils* files = FileUtils::getInstance();
     files->setFileSystemDevice(std::make_unique<SdlFileSystem>());
     if (!config.assetRoot.empty()) {
+        std::error_code error;
+        if (!std::filesystem::is_directory(config.assetRoot, error)) {
+            log("Application: asset directory %s not found", config.assetRoot.c_str());
+            return false;
+        }
         files->setDefaultResourceRootPath(config.assetRoot);
-        if (!files->isDirectoryExist(config.assetRoot))
-            log("Application: asset directory %s not found; pictures and sounds will be missing",
-                config.assetRoot.c_str());
     }
     const std::string writable = config.writablePath.empty() ? sdlPrefPath("oden", config.title) : config.writablePath;
     if (!writable.empty()) {
@@ -182,6 +170,7 @@ void Application::State::installServices() {
     audio = sound != nullptr;
     AudioEngine::setDevice(std::move(sound));
     setMessageBoxPresenter(showSdlMessageBox);
+    return true;
 }
 
 void Application::State::close() {
@@ -204,55 +193,19 @@ void Application::State::close() {
 
 // --- Running ----------------------------------------------------------------
 
-int Application::run() { return state->loop(nullptr); }
-
-int Application::runScript(std::vector<ScriptCommand> script) {
-    ScriptPlayer player(std::move(script));
-    return state->loop(&player);
+int Application::run() {
+    if (!state->isOpen()) return 1;
+    return AppLoop(*state, state->lifecycle, state->config.headless).run();
 }
 
-int Application::State::loop(ScriptPlayer* player) {
-    if (!renderer) {
-        log("Application: run before a successful open()");
-        return 1;
-    }
-    Director* director = Director::getInstance();
-    // A headless script runs faster than real time: its wall clock advances
-    // by the fixed step, so the game sees the time the script says passed.
-    const bool virtualTime = player && config.headless;
-    // Atomic: worker threads read the clock too.
-    auto virtualNow = std::make_shared<std::atomic<double>>(wallClockNow());
-    if (virtualTime) setWallClock([virtualNow] { return virtualNow->load(); });
-    struct ClockGuard {
-        bool active;
-        ~ClockGuard() {
-            if (active) setWallClock({});   // the system clock again; `clock` jumps stay
-        }
-    } clockGuard{virtualTime};
-    Uint64 lastFrame = SDL_GetPerformanceCounter();
-    while (true) {
-        const Uint64 frameStart = SDL_GetPerformanceCounter();
-        pollEvents();
-        if (closeRequested || director->isEnding()) break;
+int Application::runScript(std::vector<ScriptCommand> script) {
+    if (!state->isOpen()) return 1;
+    return AppLoop(*state, state->lifecycle, state->config.headless).run(std::move(script));
+}
 
-        float dt = static_cast<float>(std::min(secondsSince(lastFrame), double(MAX_FRAME_SECONDS)));
-        lastFrame = frameStart;
-        const bool playing = player && !player->isOver();
-        if (playing) {
-            player->playFrame(*this);
-            if (player->hasFailed()) return 1;
-            if (player->quitRequested()) break;
-            dt = SCRIPT_STEP;
-            virtualNow->store(virtualNow->load() + SCRIPT_STEP);
-        } else if (player && config.headless) {
-            break;   // a headless script ends the program with its last line
-        }
-
-        director->mainLoop(dt);
-        renderDevice->present();
-        if (!(playing && config.headless)) pace(frameStart);
-    }
-    return 0;
+bool Application::State::isOpen() const {
+    if (!renderer) log("Application: run before a successful open()");
+    return renderer != nullptr;
 }
 
 void Application::State::pollEvents() {
@@ -265,31 +218,31 @@ void Application::State::pollEvents() {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT) {
                 mouseDown = true;
-                touchBegan(toDesign(e.button.x, e.button.y));
+                pointerDown(toDesign(e.button.x, e.button.y));
             }
             break;
         case SDL_MOUSEMOTION:
-            if (mouseDown) touchMoved(toDesign(e.motion.x, e.motion.y));
+            if (mouseDown) pointerMoved(toDesign(e.motion.x, e.motion.y));
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT && mouseDown) {
                 mouseDown = false;
-                touchEnded(toDesign(e.button.x, e.button.y));
+                pointerUp(toDesign(e.button.x, e.button.y));
             }
             break;
         case SDL_KEYUP:
-            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) backKey();
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) backKeyReleased();
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateFrameSize();
-            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) app->enterBackground();
-            if (e.window.event == SDL_WINDOWEVENT_RESTORED) app->enterForeground();
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) lifecycle.enterBackground();
+            if (e.window.event == SDL_WINDOWEVENT_RESTORED) lifecycle.enterForeground();
             break;
         case SDL_APP_WILLENTERBACKGROUND:
-            app->enterBackground();
+            lifecycle.enterBackground();
             break;
         case SDL_APP_DIDENTERFOREGROUND:
-            app->enterForeground();
+            lifecycle.enterForeground();
             break;
         default:
             break;
@@ -310,34 +263,18 @@ Vec2 Application::State::toDesign(int logicalX, int logicalY) const {
     return Vec2(static_cast<float>(logicalX), design.height - static_cast<float>(logicalY));
 }
 
-void Application::State::pace(Uint64 frameStart) const {
-    const double left = Director::getInstance()->getAnimationInterval() - secondsSince(frameStart);
+void Application::State::pace(double frameStart) {
+    const double left = Director::getInstance()->getAnimationInterval() - (secondsNow() - frameStart);
     if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
 }
 
 // --- Lifecycle and screenshots ------------------------------------------------
 
-void Application::enterBackground() {
-    if (state->inBackground) return;
-    state->inBackground = true;
-    Director* director = Director::getInstance();
-    // The game saves in its handler; the flush then writes what it stored.
-    director->getEventDispatcher()->dispatchCustomEvent(EVENT_DID_ENTER_BACKGROUND);
-    Settings::getInstance()->flush();
-    AudioEngine::pauseAll();
-    director->stopAnimation();
-}
+void Application::enterBackground() { state->lifecycle.enterBackground(); }
 
-void Application::enterForeground() {
-    if (!state->inBackground) return;
-    state->inBackground = false;
-    Director* director = Director::getInstance();
-    director->getEventDispatcher()->dispatchCustomEvent(EVENT_WILL_ENTER_FOREGROUND);
-    director->startAnimation();
-    AudioEngine::resumeAll();
-}
+void Application::enterForeground() { state->lifecycle.enterForeground(); }
 
-bool Application::isInBackground() const { return state->inBackground; }
+bool Application::isInBackground() const { return state->lifecycle.isInBackground(); }
 
 bool Application::saveScreenshot(const std::string& path) {
     if (!state->renderer) {

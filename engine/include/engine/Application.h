@@ -3,21 +3,23 @@
 // Usage: fill an ApplicationConfig, open(), give the Director its first scene,
 // then run(). open() brings up SDL, a resizable window showing the design
 // size letterboxed (show-all), the render, font, audio and file devices, and
-// FileUtils' asset root and writable path. run() polls input (the mouse as one
-// touch in design points; Escape and the phone's back key as a back-key
-// release), steps Director::mainLoop with the real frame time (at most 0.25 s,
-// so a stall is not one huge step), presents and paces frames by the
-// director's animation interval, until the director ends or the window closes.
-// Minimising the window (or the phone's background and foreground events)
-// calls enterBackground / enterForeground.
+// FileUtils' asset root and writable path. run() is the engine's frame loop
+// (AppLoop.h) over SDL: it polls input (the mouse as one touch in design
+// points; Escape and the phone's back key as a back-key release), steps
+// Director::mainLoop with the real frame time (at most 0.25 s, so a stall is
+// not one huge step), presents and paces frames by the director's animation
+// interval, until the director ends or the window closes. Minimising the
+// window (or the phone's background and foreground events) calls
+// enterBackground / enterForeground (AppLifecycle.h).
 //
 // Headless runs use SDL's dummy video and audio drivers (unless the
 // environment names others) and a software renderer onto a 640 x 1136 window,
 // so screenshots work on a machine without a display.
 //
 // Scripted runs (Script.h) step at exactly 1/60 s per frame; headless they do
-// not sleep and the program ends with the script (at `quit` or after its last
-// line); in a window the program stays open after the script's last line.
+// not sleep, the wall clock advances by the step, and the program ends with
+// the script (at `quit`, or when its last command has run to its end); in a
+// window the program stays open after the script.
 #pragma once
 
 #include "engine/Script.h"
@@ -34,7 +36,7 @@ struct ApplicationConfig {
     bool headless = false;       // dummy drivers, software renderer, 640 x 1136 window
     int windowWidth = 360;       // window size in screen points when not headless
     int windowHeight = 640;
-    std::string assetRoot;       // directory FileUtils resolves asset names under
+    std::string assetRoot;       // directory FileUtils resolves asset names under; "" for the packaged assets
     std::string writablePath;    // empty: SDL's per-user preference directory
 };
 
@@ -50,7 +52,8 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    /// Opens SDL, the window and the devices; false (with log lines saying why) when one cannot be opened.
+    /// Opens SDL, the window and the devices; false (with log lines saying why) when one cannot be
+    /// opened or the asset directory does not exist.
     /// Call it before anything uses Settings (which reads from the writable path on first use).
     bool open();
     /// Runs frames until the director ends or the window closes; returns the exit code (0).
@@ -59,8 +62,8 @@ public:
     /// screenshot failed (the run stops there).
     int runScript(std::vector<ScriptCommand> script);
 
-    /// The app leaves: settings flushed, sounds paused, animation stopped, then
-    /// EVENT_DID_ENTER_BACKGROUND. Nothing happens when already in the background.
+    /// The app leaves: EVENT_DID_ENTER_BACKGROUND (the game saves), then settings flushed, sounds
+    /// paused, animation stopped. Nothing happens when already in the background.
     void enterBackground();
     /// The app returns: EVENT_WILL_ENTER_FOREGROUND, then animation and sounds resume.
     void enterForeground();

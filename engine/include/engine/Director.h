@@ -52,7 +52,9 @@ public:
     const Color4B& getClearColor() const { return clearColor; }
 
     // --- Frame ----------------------------------------------------------
-    /// One frame of dt seconds: tasks, schedules and actions, scene switch, drawing, pool drain.
+    /// One frame of dt seconds, after the application delivered the frame's input: main-thread
+    /// tasks, actions, per-frame updates, timers, the scene switch, drawing, then the pool drain.
+    /// While stopped only the tasks and the drain run.
     void mainLoop(float dt);
     /// Draws the running scene (no update); used for screenshots.
     void drawScene();

@@ -51,7 +51,8 @@ public:
     std::string getStringFromFile(const std::string& filename) const;
 
     // --- Writable directory ---------------------------------------------
-    /// Set by the app at start-up (the desktop uses SDL's pref path); a '/' is appended if missing.
+    /// Set by the app at start-up (the desktop uses SDL's pref path); a relative `dir` is taken
+    /// against the working directory at this call; a '/' is appended if missing.
     void setWritablePath(const std::string& dir);
     /// Ends in '/'; the current directory until the app sets one.
     std::string getWritablePath() const;

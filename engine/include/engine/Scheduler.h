@@ -37,14 +37,14 @@ public:
     void resumeTarget(void* target);
     bool isTargetPaused(void* target) const;
 
-    /// Runs the queued main-thread tasks, then updates, then interval callbacks.
+    /// One frame of dt seconds: the per-frame updates by priority, then the interval callbacks.
     void update(float dt);
 
     /// Queues a task for the main thread's next frame; safe from any thread at any time:
     /// the queue lives for the process, so a task posted while no director exists waits
     /// for the next one.
     static void performFunctionInMainThread(std::function<void()> task);
-    /// Runs the queued tasks now (main thread).
+    /// Runs the queued tasks now (main thread; the director does so at the start of each frame).
     static void runMainThreadTasks();
     /// Drops the queued tasks unrun (the director's teardown: they may refer to what it destroyed).
     static void discardMainThreadTasks();
@@ -56,6 +56,10 @@ private:
     using EntryList = std::vector<std::unique_ptr<Entry>>;
 
     void insertUpdate(std::unique_ptr<Entry> entry);
+    /// Ticks the live, unpaused entries that were in `list` when the walk started.
+    void tickAll(EntryList& list, float dt);
+    /// Moves the entries added during update() into their lists.
+    void admitPending();
     template <typename Match, typename Fn>
     void forEachLive(void* target, Match match, Fn fn);
     /// Marks an entry dead; it is erased at once, or after the frame when updating.

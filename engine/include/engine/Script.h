@@ -9,6 +9,7 @@
 //   background             the app goes to the background
 //   foreground             and comes back
 //   clock +SECONDS         the wall clock jumps forward (time spent away)
+//   clock -SECONDS         the wall clock jumps back (a clock set back)
 //   shot FILE.png          screenshot of the current frame
 //   quit                   ends the program
 //
@@ -28,7 +29,7 @@ struct ScriptCommand {
 
     Kind kind = Kind::Wait;
     int line = 0;             // 1-based line in the text
-    double seconds = 0;       // wait, clock
+    double seconds = 0;       // wait; clock (negative: back)
     Vec2 from;                // touch, drag start
     Vec2 to;                  // drag end
     int steps = 0;            // drag moves
@@ -56,7 +57,7 @@ public:
     virtual void backKey() = 0;
     virtual void enterBackground() = 0;
     virtual void enterForeground() = 0;
-    /// Moves the wall clock forward by seconds.
+    /// Moves the wall clock by seconds (negative: back).
     virtual void advanceClock(double seconds) = 0;
     /// Draws the current scene and saves it as PNG; false when that failed.
     virtual bool saveScreenshot(const std::string& path) = 0;
@@ -71,13 +72,15 @@ public:
 
     /// Performs what is due this frame; call once per frame before the frame's update.
     void playFrame(ScriptHost& host);
-    /// True once the last command ran, `quit` was reached or a screenshot failed.
-    bool isOver() const { return failed || quitReached || index >= commands.size(); }
+    /// True once the last command ran to its end (a trailing wait has passed), `quit` was
+    /// reached or a screenshot failed.
+    bool isOver() const { return stopped() || (index >= commands.size() && frame >= resumeFrame); }
     bool quitRequested() const { return quitReached; }
     /// A screenshot could not be saved (the run should exit non-zero).
     bool hasFailed() const { return failed; }
 
 private:
+    bool stopped() const { return failed || quitReached; }
     /// Runs the current phase of the current command; returns the frames to let pass before the next.
     long perform(ScriptHost& host);
 

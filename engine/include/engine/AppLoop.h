@@ -1,0 +1,85 @@
+// The program's frame loop above the platform. Each frame: the platform
+// delivers its input, a script plays what is due, the director steps one
+// frame (Director::mainLoop), the platform shows it and waits out the rest of
+// the animation interval.
+//
+// The frame time is the real time since the previous frame, at most
+// MAX_FRAME_SECONDS, so a stall (a debugger, a dragged window) is not one huge
+// step. A script steps exactly 1/60 s per frame; headless, frames do not wait
+// for real time, the wall clock the game reads advances by the same step while
+// the script runs, and the loop ends when the script's last command has run to
+// its end (or at `quit`).
+#pragma once
+
+#include "engine/Math.h"
+#include "engine/Script.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class AppLifecycle;
+
+/// What the loop needs from the platform below it (window, event queue, timers).
+class AppPlatform {
+public:
+    virtual ~AppPlatform() = default;
+    /// Delivers the input and window events that arrived since the last call.
+    virtual void pollEvents() = 0;
+    /// True once the user closed the window.
+    virtual bool isCloseRequested() const = 0;
+    /// A monotonic clock in seconds, for frame times and pacing.
+    virtual double secondsNow() const = 0;
+    /// Shows the frame the director drew.
+    virtual void present() = 0;
+    /// Sleeps until the director's animation interval has passed since `frameStart` (secondsNow()).
+    virtual void pace(double frameStart) = 0;
+    /// Draws the running scene and writes it to a PNG file; false (logged) on failure.
+    virtual bool saveScreenshot(const std::string& path) = 0;
+};
+
+// The platform's and the scripts' input into the director's event dispatcher:
+// one pointer (the mouse, or a script's touches) as touch 0, at design points
+// (y up), and the back key.
+/// The pointer goes down at `point`.
+void pointerDown(const Vec2& point);
+/// The pointer, down, moves to `point`.
+void pointerMoved(const Vec2& point);
+/// The pointer goes up at `point`.
+void pointerUp(const Vec2& point);
+/// The back key (Escape on the desktop) is released.
+void backKeyReleased();
+
+class AppLoop final : private ScriptHost {
+public:
+    static constexpr float MAX_FRAME_SECONDS = 0.25f;
+
+    /// `platform` and `lifecycle` must outlive the loop; `headless` lets scripts run faster than real time.
+    AppLoop(AppPlatform& platform, AppLifecycle& lifecycle, bool headless);
+
+    /// Runs frames until the director ends or the window closes; returns 0.
+    int run();
+    /// Runs frames with the script played at the fixed step; returns 0, or 1 when a screenshot
+    /// failed (the run stops there). In a window the frames go on after the script.
+    int run(std::vector<ScriptCommand> script);
+
+private:
+    int loop(ScriptPlayer* script);
+
+    // ScriptHost: a script's input goes where the platform's does.
+    void touchBegan(const Vec2& point) override { pointerDown(point); }
+    void touchMoved(const Vec2& point) override { pointerMoved(point); }
+    void touchEnded(const Vec2& point) override { pointerUp(point); }
+    void backKey() override { backKeyReleased(); }
+    void enterBackground() override;
+    void enterForeground() override;
+    void advanceClock(double seconds) override;
+    bool saveScreenshot(const std::string& path) override { return platform.saveScreenshot(path); }
+
+    AppPlatform& platform;
+    AppLifecycle& lifecycle;
+    bool headless;
+};
+
+}  // namespace engine
