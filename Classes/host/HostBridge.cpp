@@ -19,6 +19,7 @@ HostBridge* HostBridge::installed() {
 }
 
 void HostBridge::ZelCallJava(const std::string& command) {
+    engine::log("Zel ------ C++ calling java %s", command.c_str());
     if (current && current->deliver(command)) {
         engine::log("Zel ------ C++ call java %s", command.c_str());
     } else {

@@ -16,8 +16,8 @@ public:
     static void install(HostBridge* bridge);
     /// The installed host, or nullptr.
     static HostBridge* installed();
-    /// Sends one command word of the video-ad protocol ("start", "ShowVideo", ...) and logs
-    /// whether the host got it; a failure is only logged.
+    /// Sends one command word of the video-ad protocol ("start", "ShowVideo", ...); logs a line
+    /// before the call and one after it that says whether the host got it (a failure is only logged).
     static void ZelCallJava(const std::string& command);
 
     /// Hands the command to the host; false when the host cannot be reached.

@@ -1,9 +1,9 @@
 #include "platform/ResourceDef.h"
 
-#include "platform/Util.h"
+#include "platform/AssetNames.h"
 
 std::string ResourceDef::getCharMainFile(int a, int b) {
-    return "ch1_" + corva::Util::replaceZero(a + 1, 2) + "_" + corva::Util::replaceZero(b + 1, 2) + ".png";
+    return asset_names::guestPicture(a, b);
 }
 
 const std::string& ResourceDef::getFontFamilyName() {

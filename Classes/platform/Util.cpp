@@ -1,5 +1,7 @@
 #include "platform/Util.h"
 
+#include "platform/AssetNames.h"
+
 #include "engine/Button.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -17,26 +19,24 @@ const char* const LOCALIZE_KEY = "LocalizeType";
 constexpr int LOCALIZE_NONE = -1;
 constexpr int LOCALIZE_EN = 4;   // the choice when no language folder ships
 
-struct Language {
-    const char* folder;   // asset folder probed on the first launch
-    const char* suffix;   // getLocalizeStr
-};
-// Indexed by language code.
-constexpr std::array<Language, 6> LANGUAGES = {{
-    {"localize_jp", "jp"},
-    {"localize_cn", "cn"},
-    {"localize_tw", "tw"},
-    {"localize_kr", "kr"},
-    {"localize_en", "en"},
-    {"localize_th", "th"},
-}};
+// getLocalizeStr of each language code; the language's folder is "localize_<suffix>".
+constexpr std::array<const char*, 6> SUFFIXES = {"jp", "cn", "tw", "kr", "en", "th"};
 
-constexpr std::array<const char*, 7> SHARED_FOLDERS = {
-    "localize_com/balloon", "localize_com/bg",     "localize_com/chara",  "localize_com/oden",
-    "localize_com/system",  "localize_com/window", "sound/sound_android",
-};
+bool isLanguageCode(int code) {
+    return code >= 0 && code < int(SUFFIXES.size());
+}
 
-constexpr std::array<const char*, 5> LANGUAGE_SUBFOLDERS = {"bg", "custom-fonts", "oden", "system", "window"};
+bool shipsLanguage(int code) {
+    return isLanguageCode(code) && Util::isDirectory(asset_names::languageFolder(SUFFIXES[size_t(code)]));
+}
+
+// The first language folder the build ships, in code order; LOCALIZE_EN when none does.
+int probeLanguage() {
+    for (int code = 0; code < int(SUFFIXES.size()); ++code) {
+        if (shipsLanguage(code)) return code;
+    }
+    return LOCALIZE_EN;
+}
 
 constexpr float DESIGN_WIDTH = 640;
 constexpr float DESIGN_HEIGHT = 1136;
@@ -46,40 +46,41 @@ constexpr float DESIGN_HEIGHT = 1136;
 void Util::setResourcePaths() {
     auto* files = engine::FileUtils::getInstance();
     std::vector<std::string> paths = files->getSearchPaths();
-    paths.insert(paths.end(), SHARED_FOLDERS.begin(), SHARED_FOLDERS.end());
-    localizePathSettings("localize_" + getLocalizeStr(), paths);
+    paths.insert(paths.end(), asset_names::SHARED_FOLDERS.begin(), asset_names::SHARED_FOLDERS.end());
+    localizePathSettings(asset_names::languageFolder(getLocalizeStr()), paths);
     files->setSearchPaths(paths);
 }
 
 void Util::localizePathSettings(const std::string& folder, std::vector<std::string>& paths) {
-    for (const char* sub : LANGUAGE_SUBFOLDERS) paths.push_back(folder + "/" + sub);
+    for (std::string& sub : asset_names::languageSearchFolders(folder)) paths.push_back(std::move(sub));
 }
 
 int Util::getLoacalize() {
-    int code = engine::Settings::getInstance()->getIntForKey(LOCALIZE_KEY, LOCALIZE_NONE);
-    return code == LOCALIZE_NONE ? saveLocalize() : code;
+    const int stored = engine::Settings::getInstance()->getIntForKey(LOCALIZE_KEY, LOCALIZE_NONE);
+    if (stored == LOCALIZE_NONE) return saveLocalize();
+    // A stored code whose folder this build lacks (an edited setting, a build of another
+    // language) would leave every language picture unfound: the folders decide again. With no
+    // language folder at all the stored fallback stands.
+    if (shipsLanguage(stored) || probeLanguage() == stored) return stored;
+    const int probed = saveLocalize();
+    engine::log("Util: the stored LocalizeType %d names no language folder of this build; now %d", stored, probed);
+    return probed;
 }
 
 int Util::saveLocalize() {
-    int code = LOCALIZE_EN;
-    for (size_t i = 0; i < LANGUAGES.size(); ++i) {
-        if (isDirectory(LANGUAGES[i].folder)) {
-            code = int(i);
-            break;
-        }
-    }
+    const int code = probeLanguage();
     engine::Settings::getInstance()->setIntForKey(LOCALIZE_KEY, code);
     return code;
 }
 
 std::string Util::getLocalizeStr() {
-    int code = getLoacalize();
-    if (code < 0 || code >= int(LANGUAGES.size())) return LANGUAGES[0].suffix;
-    return LANGUAGES[size_t(code)].suffix;
+    const int code = getLoacalize();
+    return SUFFIXES[isLanguageCode(code) ? size_t(code) : 0];
 }
 
 bool Util::isDirectory(const std::string& path) {
-    return engine::FileUtils::getInstance()->isDirectoryExist(path);
+    // Packaged assets can be opened but not listed: the folder's master database stands for it.
+    return engine::FileUtils::getInstance()->isFileExist(asset_names::masterDatabase(path));
 }
 
 int Util::getCurrentResolution() {
@@ -115,9 +116,7 @@ engine::Button* Util::createButton(const std::string& fileName) {
 }
 
 std::string Util::replaceZero(int value, int width) {
-    std::string digits = std::to_string(value);
-    if (int(digits.size()) < width) digits.insert(0, size_t(width) - digits.size(), '0');
-    return digits;
+    return asset_names::zeroPadded(value, width);
 }
 
 }  // namespace corva

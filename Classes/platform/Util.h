@@ -22,13 +22,15 @@ public:
     static void setResourcePaths();
     /// Appends "<folder>/bg", "/custom-fonts", "/oden", "/system", "/window" to `paths`.
     static void localizePathSettings(const std::string& folder, std::vector<std::string>& paths);
-    /// The language code 0..5 (jp, cn, tw, kr, en, th); chosen and stored on the first call.
+    /// The language code 0..5 (jp, cn, tw, kr, en, th); chosen and stored on the first call, and
+    /// again when the stored code names no language folder of the build (logged).
     static int getLoacalize();
     /// Probes the language folders, stores the first found (4 when none) under "LocalizeType".
     static int saveLocalize();
     /// "jp", "cn", "tw", "kr", "en" or "th" for the stored code ("jp" for an unknown one).
     static std::string getLocalizeStr();
-    /// True when a folder of that name exists among the assets.
+    /// True when the language folder `path` ships among the assets, packaged ones included: its
+    /// master database "<path>/DB/master.db" is found through the engine's file lookup.
     static bool isDirectory(const std::string& path);
 
     // --- Screen -----------------------------------------------------------

@@ -5,5 +5,5 @@ class EndingDelegate {
 public:
     virtual ~EndingDelegate() = default;
     /// The close button was pressed; the delegate removes the layer.
-    virtual void callbackEndingFinish() {}
+    virtual void callbackEndingFinish() = 0;
 };

@@ -1,7 +1,7 @@
 #include "screens/Food.h"
 
 #include "data/GameSystemData.h"
-#include "platform/Util.h"
+#include "platform/AssetNames.h"
 
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -90,7 +90,7 @@ engine::Sprite* Food::CreateSiireSelectedSprite(int food) {
 }
 
 std::string Food::GetPotFileName(int a, int b) {
-    return "od1_" + corva::Util::replaceZero(a + 1, 2) + "_" + corva::Util::replaceZero(b + 1, 2) + ".png";
+    return asset_names::potPicture(a, b);
 }
 
 void Food::SetSpriteTexture(engine::Sprite* sprite, int a, int b) {
@@ -100,6 +100,7 @@ void Food::SetSpriteTexture(engine::Sprite* sprite, int a, int b) {
 
 bool Food::isKnown(int food, const char* what) {
     if (food >= 0 && food < GameSystemData::getFoodMax()) return true;
+    if (food == EMPTY_SLOT) return false;   // no food: nothing to report
     engine::log("Food: %s of unknown food %d (0..%d)", what, food, GameSystemData::getFoodMax() - 1);
     return false;
 }

@@ -20,6 +20,7 @@ class Texture;
 class Food {
 public:
     static constexpr int TABLE_SIZE = 18;   // foods the sheets hold
+    static constexpr int EMPTY_SLOT = -1;   // a stock slot without food
 
     /// Loads the five ingredient sheets through the texture cache (once per launch, after the
     /// renderer exists; again after a new director).
@@ -44,8 +45,8 @@ public:
     /// The picture name SetSpriteTexture uses.
     static std::string GetPotFileName(int a, int b);
 
-    /// Sell price, cost price and unlock threshold (money) from the master data; an unknown
-    /// food sells and costs 0 and is never unlocked.
+    /// Sell price, cost price and unlock threshold (money) from the master data; an empty slot
+    /// (EMPTY_SLOT) or an unknown food (logged) sells and costs 0 and is never unlocked.
     static int GetCharge(int food);
     static int GetPrice(int food);
     static int GetLevelUp(int food);
@@ -56,6 +57,7 @@ private:
 
     static std::array<engine::Texture*, SHEET_COUNT> _odenTexture;   // owned by the texture cache
 
+    /// True for a food of the content; an id outside it is logged, EMPTY_SLOT is not.
     static bool isKnown(int food, const char* what);
     static engine::Sprite* createFromSheet(Sheet sheet, const engine::Rect& rect);
 };

@@ -5,5 +5,5 @@ class OpeningDelegate {
 public:
     virtual ~OpeningDelegate() = default;
     /// The close button was pressed; the delegate removes the layer.
-    virtual void callbackOpeningClosed() {}
+    virtual void callbackOpeningClosed() = 0;
 };

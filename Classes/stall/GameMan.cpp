@@ -7,6 +7,7 @@
 #include "data/GuchiDAO.h"
 #include "data/PlayerRecord.h"
 #include "monetization/CorvaCore.h"
+#include "platform/AssetNames.h"
 #include "platform/AudioManager.h"
 #include "screens/Food.h"
 #include "screens/FontWindow.h"
@@ -209,7 +210,7 @@ void GameMan::CreateButtons() {
 
 void GameMan::CreateTitleBanners() {
     for (size_t i = 0; i < titleBanners.size(); ++i) {
-        engine::Sprite* banner = engine::Sprite::create("index0" + std::to_string(i + 1) + ".png");
+        engine::Sprite* banner = engine::Sprite::create(asset_names::titleBanner(int(i)));
         banner->setAnchorPoint(engine::Vec2(0, 0.5f));
         banner->setPosition(-320 - banner->getContentSize().width, 336);
         banner->setVisible(false);
@@ -228,6 +229,7 @@ void GameMan::RegisterListeners() {
     touch->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
     touch->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
     touch->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
+    touch->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchCancelled(t, e); };
     engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
     dispatcher->addEventListenerWithSceneGraphPriority(touch, this);
     releaseListener = dispatcher->addCustomEventListener(corva::CorvaCore::RELEASE_RESOURCE_EVENT,
@@ -236,48 +238,50 @@ void GameMan::RegisterListeners() {
 
 // --- Frame step --------------------------------------------------------------
 
-void GameMan::Update(float dt) {
+void GameMan::Update(float frameSeconds) {
     if (!gameLayer) return;   // nothing to run before Setup
-    saveTimer += dt;
+    // Timers count the engine's frame time; the stall runs on wall-clock time (stallSeconds).
+    saveTimer += frameSeconds;
     if (saveTimer >= SAVE_INTERVAL) {
         saveTimer = 0;
         PlayerRecord::getInstance()->Save();
     }
-    nativeAdTimer += dt;
+    nativeAdTimer += frameSeconds;
     if (nativeAdTimer >= nativeAdInterval) {
         nativeAdTimer = 0;
         corva::CorvaCore::getInstance()->rotateNativeAd();
     }
-    if (eventHoldTimer > 0) eventHoldTimer -= dt;
+    if (eventHoldTimer > 0) eventHoldTimer -= frameSeconds;
     ++frameCount;
 
     // One failing part (a bad content row, say) costs this frame's stall time, not the app.
+    float stallSeconds = 0;
     try {
-        dt = CatchUpWallClock(dt);
+        stallSeconds = CatchUpWallClock(frameSeconds);
         UpdatePotGauge();
         SlideTitleBanners();
         PuffSteam();
         ServeQueueOrMenu();
         LandCoins();
-        if (mode != MODE_GUEST_ENDING && mode != MODE_MAIN_ENDING) guestMan->Update(dt, fever);
-        balloonMan->Update(dt);
-        UpdateWindows(dt);
-        DrainPot(dt);
+        if (mode != MODE_GUEST_ENDING && mode != MODE_MAIN_ENDING) guestMan->Update(stallSeconds, fever);
+        balloonMan->Update(stallSeconds);
+        UpdateWindows(stallSeconds);
+        DrainPot(stallSeconds);
     } catch (const std::exception& e) {
         engine::log("a standard exception was caught, with message '%s'", e.what());
     }
 
-    if (mode == MODE_PLAY) PlayerRecord::getInstance()->AutoSave(dt);
+    if (mode == MODE_PLAY) PlayerRecord::getInstance()->AutoSave(stallSeconds);
 }
 
-float GameMan::CatchUpWallClock(float dt) {
+float GameMan::CatchUpWallClock(float frameSeconds) {
     PlayerRecordData& r = record();
     const double now = engine::wallClockNow();
-    if (r.lastTime != 0) dt = float(now - r.lastTime);
+    const float stallSeconds = r.lastTime != 0 ? float(now - r.lastTime) : frameSeconds;
     r.lastTime = now;
     // A clock set back runs nothing backwards; a broken saved time runs nothing at all.
-    if (!std::isfinite(dt) || dt < 0) dt = 0;
-    return dt;
+    if (!std::isfinite(stallSeconds) || stallSeconds < 0) return 0;
+    return stallSeconds;
 }
 
 void GameMan::UpdatePotGauge() {
@@ -352,30 +356,48 @@ void GameMan::ServeQueueOrMenu() {
 }
 
 void GameMan::LandCoins() {
-    for (size_t i = 0; i < coins.size();) {
-        FloatingCoin& coin = coins[i];
-        if (coin.sprite->getNumberOfRunningActions() > 0) {
+    // Coins added while these land (by a node's exit hook, say) are looked at from the next frame.
+    size_t stepped = coins.size();
+    for (size_t i = 0; i < stepped;) {
+        if (coins[i].sprite->getNumberOfRunningActions() > 0) {
             ++i;
             continue;
         }
-        PlaySE("SE_CoinCount.ogg");
-        moneyNumber->SetNumber(coins.size() == 1 ? record().money : coin.money);
-        coin.sprite->removeFromParent();
+        const FloatingCoin coin = coins[i];
+        const bool onlyCoin = coins.size() == 1;
         coins.erase(coins.begin() + long(i));
+        --stepped;
+        PlaySE("SE_CoinCount.ogg");
+        moneyNumber->SetNumber(onlyCoin ? record().money : coin.money);
+        coin.sprite->removeFromParent();
     }
 }
 
-void GameMan::UpdateWindows(float dt) {
-    for (auto& window : windows) window->Update(dt);
-    windows.erase(std::remove_if(windows.begin(), windows.end(), [](const auto& w) { return w->IsTerm(); }),
-                  windows.end());
+void GameMan::UpdateWindows(float stallSeconds) {
+    // Windows added while these run are stepped from the next frame.
+    const size_t stepped = windows.size();
+    for (size_t i = 0; i < stepped; ++i) windows[i]->Update(stallSeconds);
+    for (auto window = windows.begin(); window != windows.end();) {
+        if (!(*window)->IsTerm()) {
+            ++window;
+            continue;
+        }
+        ForgetWindow(window->get());
+        window = windows.erase(window);
+    }
 }
 
-void GameMan::DrainPot(float dt) {
+void GameMan::ForgetWindow(const FontWindow* window) {
+    for (FontWindow** pointer : {&propertyWindow, &eventWindow, &ownerWindow}) {
+        if (*pointer == window) *pointer = nullptr;
+    }
+}
+
+void GameMan::DrainPot(float stallSeconds) {
     PlayerRecordData& r = record();
     const int before = PotLevel(r.foodBalance);
     const bool wasBelowZero = r.foodBalance < 0;
-    r.foodBalance -= dt;
+    r.foodBalance -= stallSeconds;
     if (PotLevel(r.foodBalance) != before || (!wasBelowZero && r.foodBalance < 0)) UpdatePotSprite();
     if (r.foodBalance < 0) r.foodBalance = 0;
 }
@@ -392,7 +414,7 @@ std::vector<int> GameMan::PotFoods() const {
     const PlayerRecordData& r = record();
     std::vector<int> foods;
     for (auto slot = r.foodStock.rbegin(); slot != r.foodStock.rend(); ++slot) {
-        if (*slot == -1) continue;
+        if (*slot == Food::EMPTY_SLOT) continue;
         if (*slot < 0 || *slot >= GameSystemData::getFoodMax()) {
             engine::log("GameMan: the pot's stock holds food %d, which the content lacks", *slot);
             continue;
@@ -470,6 +492,16 @@ void GameMan::UpdateNewOyaji() {
     oyajiNew = std::any_of(oyajiDatas.begin(), oyajiDatas.end(), [&r](const GuchiDTO& note) {
         return r.guchiCount[note.id] > 0 && r.guchiOyajiOpenedFlag[note.id] == 0;
     });
+}
+
+void GameMan::callbackEndingFinish() {
+    // Removing the layer and what follows an ending come with the ending layers.
+    PlayBGM("BGM_Game.ogg");
+}
+
+void GameMan::callbackOpeningClosed() {
+    // Removing the layer and the main ending after its story come with the opening layers.
+    if (mode != MODE_MAIN_ENDING) PlayBGM("BGM_Game.ogg");
 }
 
 void GameMan::callbackAdMovieIncentive() {

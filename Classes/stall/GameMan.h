@@ -17,6 +17,7 @@
 
 #include "data/GuchiDTO.h"
 #include "monetization/CorvaBaseScene.h"
+#include "platform/AssetNames.h"
 #include "screens/EndingDelegate.h"
 #include "screens/OpeningDelegate.h"
 
@@ -82,8 +83,8 @@ public:
     static constexpr float FULL_POT = 10800.0f;   // seconds of selling in a full pot
     static constexpr int POT_LEVELS = 16;         // steps of the pot picture, 675 s each
     static constexpr int POT_SPRITE_COUNT = 8;
-    static constexpr int TITLE_BANNER_COUNT = 5;
-    static constexpr int HELP_PICTURE_COUNT = 5;
+    static constexpr int TITLE_BANNER_COUNT = asset_names::TITLE_BANNERS;
+    static constexpr int HELP_PICTURE_COUNT = asset_names::HELP_PAGES;
     static constexpr float PAGE_WIDTH = 640;
 
     // --- Singleton -------------------------------------------------------
@@ -100,8 +101,8 @@ public:
     // --- Frame ----------------------------------------------------------
     /// Builds the stall on `layer`; `adDelegate` may be null.
     void Setup(engine::Layer* layer, GameShowAdDelegate* adDelegate);
-    /// The frame step; `dt` is the engine's frame time in seconds.
-    void Update(float dt);
+    /// The frame step; `frameSeconds` is the engine's frame time.
+    void Update(float frameSeconds);
 
     // --- Chance ---------------------------------------------------------
     /// Uniform integer in [a, b - 1]; an empty range gives a (logged).
@@ -135,6 +136,12 @@ public:
     /// Grants the reward of a completed reward video.
     void callbackAdMovieIncentive();
 
+    // --- Story layers ---------------------------------------------------
+    /// EndingDelegate: an ending layer has finished.
+    void callbackEndingFinish() override;
+    /// OpeningDelegate: an opening layer has been closed.
+    void callbackOpeningClosed() override;
+
     // --- Pot ------------------------------------------------------------
     /// ceil(balance x 16 / 10800) within 0..16 (0 for an empty pot).
     static int PotLevel(float balance);
@@ -166,6 +173,8 @@ public:
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     void onTouchMoved(engine::Touch* touch, engine::Event* event);
     void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    /// The system took the touch away (a call, a gesture): the drag ends without a flick.
+    void onTouchCancelled(engine::Touch* touch, engine::Event* event);
     /// Drags `layer` by the touch's move (horizontal pages or a vertical list).
     void TouchScrollLayer(engine::Touch* touch, engine::Node* layer, bool horizontal);
     /// Per-frame momentum, page snapping and arrow visibility of `layer`.
@@ -256,14 +265,18 @@ private:
     void RegisterListeners();
 
     // Frame phases, in the order Update runs them.
-    float CatchUpWallClock(float dt);
+    /// The stall time of this frame: wall-clock seconds since the last frame (the engine's
+    /// `frameSeconds` on the first frame of a save), never negative.
+    float CatchUpWallClock(float frameSeconds);
     void UpdatePotGauge();
     void SlideTitleBanners();
     void PuffSteam();
     void ServeQueueOrMenu();
     void LandCoins();
-    void UpdateWindows(float dt);
-    void DrainPot(float dt);
+    void UpdateWindows(float stallSeconds);
+    void DrainPot(float stallSeconds);
+    /// Clears propertyWindow, eventWindow and ownerWindow where they point to `window`.
+    void ForgetWindow(const FontWindow* window);
 
     /// The foods of the pot's stock, last slot first; ids the content lacks are logged and skipped.
     std::vector<int> PotFoods() const;

@@ -3,6 +3,7 @@
 #include "stall/GameMan.h"
 
 #include "data/PlayerRecord.h"
+#include "platform/AssetNames.h"
 
 #include "engine/Actions.h"
 #include "engine/Log.h"
@@ -97,7 +98,7 @@ void GameMan::HelpInit() {
     helpLayer = engine::Layer::create();
     addChild(helpLayer, 1500);
     for (int i = 0; i < HELP_PICTURE_COUNT; ++i) {
-        engine::Sprite* page = engine::Sprite::create("help0" + std::to_string(i) + ".png");
+        engine::Sprite* page = engine::Sprite::create(asset_names::helpPage(i));
         page->setPosition(PAGE_WIDTH * float(i), 0);
         helpLayer->addChild(page);
     }

@@ -78,6 +78,11 @@ void GameMan::onTouchEnded(engine::Touch*, engine::Event*) {
     touching = false;
 }
 
+void GameMan::onTouchCancelled(engine::Touch*, engine::Event*) {
+    // A drag under way glides on and snaps to a page as after a slow release.
+    touching = false;
+}
+
 // --- Dragging ------------------------------------------------------------------
 
 void GameMan::TouchScrollLayer(engine::Touch* touch, engine::Node* layer, bool horizontal) {

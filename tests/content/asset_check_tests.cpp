@@ -76,6 +76,8 @@ TEST_F(AssetCheck, ExpandsTheFormattedNamesFromTheMasterData) {
         {"od1_01_01.png", true},   {"od1_03_02.png", true},  {"od1_01_03.png", false}, {"od1_04_01.png", false},
         {"ending03.png", true},    {"ending12.png", true},   {"ending08.png", true},  {"ending07.png", false},
         {"mark01.png", true},      {"mark03.png", true},     {"mark04.png", false},
+        {"index01.png", true},     {"index05.png", true},    {"index06.png", false},
+        {"help00.png", true},      {"help04.png", true},     {"help05.png", false},
         {"SourceHanSans.ttf", true}, {"SE_Tap_Fix.ogg", true}, {"Zelres/ZelADBTN.png", true},
         {"localize_en/DB/master.db", true},
     };

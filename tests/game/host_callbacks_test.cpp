@@ -123,4 +123,14 @@ TEST_F(HostCallbacksTest, CommandsGoToTheInstalledHostAndAreLogged) {
     EXPECT_EQ(log.count("Zel ------ C++ call java ShowVideo"), 1u);
     EXPECT_EQ(log.count("ShowVideo faild!"), 0u);
     EXPECT_EQ(log.count("Zel ------ C++ call java Quit faild!"), 1u);
+
+    // One line before each call and one after it, whatever the outcome.
+    std::vector<std::string> calls;
+    for (const std::string& line : log.lines()) {
+        if (line.find("Zel ------ C++") != std::string::npos) calls.push_back(line);
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{
+                         "Zel ------ C++ calling java start", "Zel ------ C++ call java start faild!",
+                         "Zel ------ C++ calling java ShowVideo", "Zel ------ C++ call java ShowVideo",
+                         "Zel ------ C++ calling java Quit", "Zel ------ C++ call java Quit faild!"}));
 }

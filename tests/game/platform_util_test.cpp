@@ -7,15 +7,37 @@
 #include "engine/Application.h"
 #include "engine/Button.h"
 #include "engine/Director.h"
+#include "engine/FileSystemDevice.h"
 #include "engine/FileUtils.h"
 #include "engine/Settings.h"
+
+#include <memory>
+#include <set>
 
 using corva::Util;
 using std::vector;
 
 using UtilTest = GameTest;
 
-TEST_F(UtilTest, FirstLaunchChoosesTheLanguageOnceAndBuildsTheSearchPaths) {
+namespace {
+
+/// Packaged assets as the phone's SDL sees them: files open, folders cannot be listed.
+class PackagedFiles final : public engine::FileSystemDevice {
+public:
+    explicit PackagedFiles(std::set<std::string> files) : files(std::move(files)) {}
+    bool fileExists(const std::string& path) override { return files.count(path) != 0; }
+    bool readFile(const std::string&, std::vector<unsigned char>& out) override {
+        out.clear();
+        return false;
+    }
+
+private:
+    std::set<std::string> files;
+};
+
+}  // namespace
+
+TEST_F(UtilTest, FirstLaunchChoosesTheLanguageAndBuildsTheSearchPaths) {
     const struct {
         vector<const char*> folders;   // language folders the build ships
         int stored;                    // "LocalizeType" before the launch; -1 = none
@@ -25,21 +47,33 @@ TEST_F(UtilTest, FirstLaunchChoosesTheLanguageOnceAndBuildsTheSearchPaths) {
         {{"localize_en"}, -1, 4, "en"},
         {{"localize_en", "localize_jp"}, -1, 0, "jp"},
         {{"localize_th", "localize_kr"}, -1, 3, "kr"},
-        {{}, -1, 4, "en"},                 // stored although localize_en is missing
-        {{"localize_jp"}, 1, 1, "cn"},     // an earlier choice is kept
-        {{"localize_jp"}, 9, 9, "jp"},     // an unknown code reads as Japanese
+        {{}, -1, 4, "en"},                                // stored although localize_en is missing
+        {{"localize_cn", "localize_jp"}, 1, 1, "cn"},     // an earlier choice that fits is kept
+        {{"localize_th"}, 5, 5, "th"},
+        // A stored code whose folder the build lacks is probed again.
+        {{"localize_jp"}, 1, 0, "jp"},
+        {{"localize_en"}, 0, 4, "en"},
+        {{"localize_kr"}, 5, 3, "kr"},
+        {{"localize_en"}, 6, 4, "en"},
+        {{"localize_kr"}, -2, 3, "kr"},
+        {{"localize_jp"}, 9, 0, "jp"},
+        {{}, 2, 4, "en"},
     };
     for (const auto& c : cases) {
         std::string note = std::string("case ") + c.suffix + " stored " + std::to_string(c.stored);
         TearDown();   // fresh directories and settings for each case
         SetUp();
-        for (const char* folder : c.folders) makeAssetFolder(folder);
+        // Every language folder holds its master database.
+        for (const char* folder : c.folders) writeAsset(std::string(folder) + "/DB/master.db", "db");
         if (c.stored != -1) engine::Settings::getInstance()->setIntForKey("LocalizeType", c.stored);
 
         Util::setResourcePaths();
         EXPECT_EQ(engine::Settings::getInstance()->getIntForKey("LocalizeType", -1), c.code) << note;
         EXPECT_EQ(Util::getLoacalize(), c.code) << note;
         EXPECT_EQ(Util::getLocalizeStr(), c.suffix) << note;
+        const bool reprobed = c.stored != -1 && c.stored != c.code;
+        EXPECT_EQ(log.count("Util: the stored LocalizeType " + std::to_string(c.stored)), reprobed ? 1u : 0u)
+            << note;
 
         std::string lang = std::string("localize_") + c.suffix + "/";
         vector<std::string> expected;
@@ -57,8 +91,19 @@ TEST_F(UtilTest, FirstLaunchChoosesTheLanguageOnceAndBuildsTheSearchPaths) {
     }
 }
 
+TEST_F(UtilTest, LanguageFoldersInsideThePackageAreFound) {
+    // Nothing on disk: the folders exist only for the device, which knows files, not folders.
+    engine::FileUtils::getInstance()->setFileSystemDevice(std::make_unique<PackagedFiles>(std::set<std::string>{
+        assets() + "localize_kr/DB/master.db", assets() + "localize_th/DB/master.db"}));
+    EXPECT_TRUE(Util::isDirectory("localize_kr"));
+    EXPECT_FALSE(Util::isDirectory("localize_en"));
+    EXPECT_EQ(Util::getLoacalize(), 3);
+    EXPECT_EQ(engine::Settings::getInstance()->getIntForKey("LocalizeType", -1), 3);
+}
+
 TEST_F(UtilTest, ShippedFilesAreFoundThroughTheSearchPaths) {
     writeAsset("localize_com/system/shared.png", "a");
+    writeAsset("localize_jp/DB/master.db", "db");
     writeAsset("localize_jp/window/local.png", "b");
     writeAsset("sound/sound_android/SE_Tap_Fix.ogg", "c");
     Util::setResourcePaths();

@@ -174,6 +174,14 @@ TEST_F(FoodTest, PricesComeFromTheContentAndUnknownFoodsCostNothing) {
     EXPECT_EQ(Food::GetCharge(5), 0);
     EXPECT_EQ(Food::GetPrice(-2), 0);
     EXPECT_EQ(Food::GetLevelUp(9), INT_MAX);
-    EXPECT_EQ(log.count("Food: cost price of unknown food -2 (0..4)"), 1u);
+    EXPECT_EQ(Food::GetPrice(-2), 0);
+    EXPECT_EQ(log.count("Food: cost price of unknown food -2 (0..4)"), 2u);   // once per lookup
     EXPECT_EQ(log.count("Food: unlock threshold of unknown food 9 (0..4)"), 1u);
+
+    // -1 is an empty stock slot: no food, nothing to report.
+    log.clear();
+    EXPECT_EQ(Food::GetCharge(-1), 0);
+    EXPECT_EQ(Food::GetPrice(-1), 0);
+    EXPECT_EQ(Food::GetLevelUp(-1), INT_MAX);
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
 }

@@ -6,6 +6,7 @@
 #include "master_fixture.h"
 
 #include "screens/Food.h"
+#include "screens/FontWindow.h"
 #include "screens/Number.h"
 #include "stall/GameMan.h"
 
@@ -18,6 +19,7 @@
 #include "engine/Sprite.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 #include <set>
@@ -26,6 +28,25 @@
 using std::vector;
 
 namespace {
+
+/// A node that runs a callback when it leaves the running scene.
+class ExitHook : public engine::Node {
+public:
+    static ExitHook* create(std::function<void()> hook) {
+        auto* node = new ExitHook();
+        node->init();
+        node->hook = std::move(hook);
+        node->autorelease();
+        return node;
+    }
+    void onExit() override {
+        engine::Node::onExit();
+        if (hook) hook();
+    }
+
+private:
+    std::function<void()> hook;
+};
 
 // Scene point of a point in the game manager's space (the layer is centred).
 engine::Vec2 onScreen(float x, float y) {
@@ -58,6 +79,14 @@ protected:
         GameMan* stall = GameMan::GetInstance();
         for (int i = 0; i < 300 && (stall->scrolling || stall->autoPaging); ++i) frame();
         frame();
+    }
+
+    /// Frames of 1/60 s, wall clock and engine time alike, until `seconds` have passed.
+    void runFor(double seconds) {
+        for (int i = 0; i < int(std::lround(seconds * 60)); ++i) {
+            now += 1.0 / 60;
+            frame();
+        }
     }
 
     /// Every pot compartment shown with a picture the stall never uses, so that a refresh shows.
@@ -381,6 +410,93 @@ TEST_F(GameManTest, QueuedWindowsWaitForTheMenuAndTheTouchToEnd) {
     EXPECT_EQ(log.count("GameMan::CreateWindow: no window for kind 3"), 1u);
     EXPECT_EQ(stall->mode, GameMan::MODE_PLAY);
     EXPECT_TRUE(stall->CanExit());
+}
+
+TEST_F(GameManTest, ACancelledTouchEndsTheDragAndLetsTheQueueBeServed) {
+    GameMan* stall = startStall();   // help open
+    stall->windowQueue.emplace_back(3, 0);
+    engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
+    events->handleTouchBegan(0, onScreen(100, 0));
+    frame();
+    events->handleTouchMoved(0, onScreen(85, 0));   // past the drag threshold
+    frame();
+    events->handleTouchMoved(0, onScreen(80, 0));
+    frame();
+    events->handleTouchCancelled(0, onScreen(80, 0));
+    EXPECT_FALSE(stall->touching);
+    for (int i = 0; i < 300 && (stall->scrolling || stall->autoPaging); ++i) frame();
+    EXPECT_EQ(stall->helpLayer->getPositionX(), 0);   // the drag glides back onto the first page
+
+    EXPECT_TRUE(stall->OnBackKey());
+    frame();
+    EXPECT_TRUE(stall->windowQueue.empty());
+}
+
+TEST_F(GameManTest, AFinishedWindowLeavesNoPointerToIt) {
+    returningPlayer();
+    GameMan* stall = startStall();
+    FontWindow* windows[3];
+    for (FontWindow*& window : windows) {
+        window = FontWindow::create("marker.png", 0, 0);
+        window->Attach(stall, 600);
+        stall->windows.emplace_back(window);
+    }
+    stall->propertyWindow = windows[0];
+    stall->eventWindow = windows[1];
+    stall->ownerWindow = windows[2];
+    windows[0]->FadeOut();
+    windows[2]->FadeOut();
+    runFor(0.6);   // the fade-outs are over
+
+    EXPECT_EQ(stall->windows.size(), 1u);
+    EXPECT_EQ(stall->propertyWindow, nullptr);
+    EXPECT_EQ(stall->eventWindow, windows[1]);   // still shown
+    EXPECT_EQ(stall->ownerWindow, nullptr);
+}
+
+TEST_F(GameManTest, CoinsAddedWhileCoinsLandWaitForTheNextFrame) {
+    returningPlayer();
+    GameMan* stall = startStall();
+    // A landing coin whose sprite, as it leaves the scene, adds another coin that has landed.
+    engine::Sprite* coin = engine::Sprite::create("marker.png");
+    engine::Sprite* addedCoin = engine::Sprite::create("marker.png");
+    layer->addChild(coin);
+    layer->addChild(addedCoin);
+    coin->addChild(ExitHook::create([&] { stall->coins.push_back({addedCoin, 77}); }));
+    frame();
+    stall->coins.push_back({coin, 5});
+    frame();
+    ASSERT_EQ(stall->coins.size(), 1u);
+    EXPECT_EQ(stall->coins[0].sprite, addedCoin);
+    frame();
+    EXPECT_TRUE(stall->coins.empty());
+}
+
+TEST_F(GameManTest, WindowsAddedWhileWindowsAreSteppedWaitForTheNextFrame) {
+    returningPlayer();
+    GameMan* stall = startStall();
+    // A closing window whose nodes, as they leave the scene, add a window; a second one after it.
+    FontWindow* closing[2];
+    FontWindow* added = nullptr;
+    for (FontWindow*& window : closing) {
+        window = FontWindow::create("marker.png", 0, 0);
+        window->Attach(stall, 600);
+        stall->windows.emplace_back(window);
+    }
+    closing[0]->AddChild(ExitHook::create([&] {
+        added = FontWindow::create("marker.png", 0, 0);
+        added->Attach(stall, 600);
+        stall->windows.emplace_back(added);
+    }), 1);
+    closing[0]->FadeOut();
+    for (int i = 0; i < 60 && !added; ++i) runFor(1.0 / 60);   // until the fade-out ends
+    ASSERT_NE(added, nullptr);
+    ASSERT_EQ(stall->windows.size(), 2u);
+    EXPECT_EQ(stall->windows[0].get(), closing[1]);
+    EXPECT_EQ(stall->windows[1].get(), added);
+    EXPECT_EQ(added->background->getOpacity(), 0);   // not stepped yet
+    runFor(1.0 / 60);
+    EXPECT_GT(added->background->getOpacity(), 0);
 }
 
 TEST_F(GameManTest, TitleBannersSlideInAndBackOut) {

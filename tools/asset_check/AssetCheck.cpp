@@ -2,6 +2,8 @@
 
 #include "AssetTree.h"
 
+#include "platform/AssetNames.h"
+
 namespace asset_check {
 
 bool CheckResult::ok() const {
@@ -19,18 +21,20 @@ std::vector<AssetName> CheckResult::missing() const {
 CheckResult checkAssets(const std::string& assetRoot, const std::string& lang, const std::string& dataDir) {
     CheckResult result;
     std::string error;
-    std::vector<std::string> folders;
     std::vector<std::string> fixed;
-    if (!readList(dataDir + "/search_paths.txt", lang, folders, error) ||
-        !readList(dataDir + "/fixed_names.txt", lang, fixed, error)) {
+    if (!readList(dataDir + "/fixed_names.txt", fixed, error)) {
         result.errors.push_back(error);
         return result;
     }
+    // The engine's own search path, the asset root, comes first; the game appends its folders.
+    std::vector<std::string> folders = {"."};
+    for (std::string& folder : asset_names::searchFolders(lang)) folders.push_back(std::move(folder));
     const AssetTree tree(assetRoot, folders);
 
-    std::vector<AssetName> names;
+    const std::string masterName = asset_names::masterDatabase(asset_names::languageFolder(lang));
+    std::vector<AssetName> names = {{masterName, "master data"}};
     for (const std::string& name : fixed) names.push_back({name, "fixed name"});
-    const std::string masterName = "localize_" + lang + "/DB/master.db";
+    appendCountedNames(names);
     const std::string masterPath = tree.find(masterName);
     if (masterPath.empty()) {
         result.errors.push_back("no " + masterName + ": the names made from the master data are not listed");

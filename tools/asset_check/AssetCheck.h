@@ -15,7 +15,7 @@ struct Resolved {
 };
 
 struct CheckResult {
-    std::vector<Resolved> names;        ///< every name, fixed ones first, in list order
+    std::vector<Resolved> names;        ///< every name: the master data, the fixed ones in list order, then the built ones
     std::vector<std::string> errors;    ///< lists or master data that could not be read
     /// True when nothing is missing and nothing failed to read.
     bool ok() const;
@@ -23,8 +23,8 @@ struct CheckResult {
     std::vector<AssetName> missing() const;
 };
 
-/// Checks the tree at `assetRoot` for language `lang` ("en", "jp") with the search folders and
-/// fixed names kept in `dataDir` (search_paths.txt, fixed_names.txt).
+/// Checks the tree at `assetRoot` for language `lang` ("en", "jp") in the folders the game
+/// searches, with the fixed names kept in `dataDir` (fixed_names.txt).
 CheckResult checkAssets(const std::string& assetRoot, const std::string& lang, const std::string& dataDir);
 
 }  // namespace asset_check

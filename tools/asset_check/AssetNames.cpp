@@ -1,5 +1,7 @@
 #include "AssetNames.h"
 
+#include "platform/AssetNames.h"
+
 #include <sqlite3.h>
 
 #include <fstream>
@@ -23,23 +25,9 @@ bool eachInt(sqlite3* db, const char* sql, const std::function<void(int)>& row, 
     return step == SQLITE_DONE;
 }
 
-std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
-}
-
 }  // namespace
 
-std::string zeroPadded(int value, int width) {
-    std::string digits = std::to_string(value);
-    if (static_cast<int>(digits.size()) < width) digits.insert(0, width - digits.size(), '0');
-    return digits;
-}
-
-bool readList(const std::string& path, const std::string& lang, std::vector<std::string>& entries,
-              std::string& error) {
+bool readList(const std::string& path, std::vector<std::string>& entries, std::string& error) {
     std::ifstream in(path);
     if (!in) {
         error = "cannot read " + path;
@@ -49,9 +37,21 @@ bool readList(const std::string& path, const std::string& lang, std::vector<std:
     while (std::getline(in, line)) {
         const size_t end = line.find_last_not_of(" \t\r");
         if (end == std::string::npos || line[0] == '#') continue;
-        entries.push_back(replaceAll(line.substr(0, end + 1), "{lang}", lang));
+        entries.push_back(line.substr(0, end + 1));
     }
     return true;
+}
+
+void appendCountedNames(std::vector<AssetName>& names) {
+    for (int banner = 0; banner < asset_names::TITLE_BANNERS; ++banner) {
+        names.push_back({asset_names::titleBanner(banner), "menu title banner " + std::to_string(banner)});
+    }
+    for (int page = 0; page < asset_names::HELP_PAGES; ++page) {
+        names.push_back({asset_names::helpPage(page), "help page " + std::to_string(page)});
+    }
+    for (int slot = 1; slot <= asset_names::STOCK_MARKS; ++slot) {
+        names.push_back({asset_names::stockMark(slot), "stocking mark " + std::to_string(slot)});
+    }
 }
 
 bool appendContentNames(const std::string& dbPath, std::vector<AssetName>& names, std::string& error) {
@@ -65,42 +65,31 @@ bool appendContentNames(const std::string& dbPath, std::vector<AssetName>& names
         names.push_back({std::move(name), std::move(origin)});
     };
 
-    // Guest::GetGuestFileName: id + 1 and mood + 1, mood 0..3.
     int guests = 0;
     bool ok = eachInt(db, "select id from character order by id;", [&](int id) {
         ++guests;
-        for (int mood = 0; mood < 4; ++mood) {
-            add("ch1_" + zeroPadded(id + 1, 2) + "_" + zeroPadded(mood + 1, 2) + ".png",
-                "guest " + std::to_string(id) + " at mood " + std::to_string(mood) + " (ch1_%s_%s.png)");
+        for (int mood = 0; mood < asset_names::GUEST_MOODS; ++mood) {
+            add(asset_names::guestPicture(id, mood), "guest " + std::to_string(id) + " at mood " + std::to_string(mood));
         }
     }, error);
-    // Guest::Init preloads sheets 01 .. guest count / 4 + 1.
+    // Guest::Init preloads sheets 1 .. guest count / 4 + 1.
     for (int sheet = 1; ok && sheet <= guests / 4 + 1; ++sheet) {
-        add("ch2_" + zeroPadded(sheet, 2) + ".png",
-            "guest sheet " + std::to_string(sheet) + " for " + std::to_string(guests) + " guests (ch2_%s.png)");
+        add(asset_names::guestSheet(sheet),
+            "guest sheet " + std::to_string(sheet) + " for " + std::to_string(guests) + " guests");
     }
-    // Food::SetSpriteTexture: food id + 1 and pot variant 1 or 2.
     ok = ok && eachInt(db, "select id from food order by id;", [&](int id) {
-        for (int variant = 1; variant <= 2; ++variant) {
-            add("od1_" + zeroPadded(id + 1, 2) + "_" + zeroPadded(variant, 2) + ".png",
-                "pot picture of food " + std::to_string(id) + ", variant " + std::to_string(variant) +
-                    " (od1_%s_%s.png)");
+        for (int variant = 0; variant < asset_names::POT_VARIANTS; ++variant) {
+            add(asset_names::potPicture(id, variant),
+                "pot picture of food " + std::to_string(id) + ", variant " + std::to_string(variant));
         }
     }, error);
     // EndingLayer shows the guests' endings and the main ending; the owner's story has no picture.
     ok = ok && eachInt(db,
                        "select ending_id from character union select id from ending where main_end = 2 "
                        "order by 1;",
-                       [&](int id) {
-                           add("ending" + zeroPadded(id, 2) + ".png",
-                               "ending " + std::to_string(id) + " (ending%02d.png)");
-                       },
+                       [&](int id) { add(asset_names::endingPicture(id), "ending " + std::to_string(id)); },
                        error);
     sqlite3_close(db);
-    // The stocking list marks its three selection slots 1, 2, 3.
-    for (int slot = 1; ok && slot <= 3; ++slot) {
-        add("mark0" + std::to_string(slot) + ".png", "stocking mark " + std::to_string(slot) + " (mark0%d.png)");
-    }
     return ok;
 }
 

@@ -12,7 +12,7 @@ const char* const usage =
     "usage: asset_check --assets DIR --lang LANG [--data DIR] [--list]\n"
     "  Checks that the asset tree DIR holds every file the game can ask for, in a\n"
     "  folder the game looks in, for the language folder localize_LANG.\n"
-    "  --data DIR  folder of search_paths.txt and fixed_names.txt\n"
+    "  --data DIR  folder of fixed_names.txt\n"
     "              (default: " ASSET_CHECK_DATA_DIR ")\n"
     "  --list      also print every name with the file it resolves to\n"
     "Exit status: 0 everything found, 1 something missing or unreadable, 2 bad usage.\n";

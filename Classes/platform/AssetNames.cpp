@@ -1,0 +1,74 @@
+#include "platform/AssetNames.h"
+
+namespace asset_names {
+
+namespace {
+
+constexpr std::array<const char*, 5> LANGUAGE_SUBFOLDERS = {"bg", "custom-fonts", "oden", "system", "window"};
+
+// "<prefix>AA_BB.png" with two-digit fields.
+std::string pairName(const char* prefix, int first, int second) {
+    return prefix + zeroPadded(first, 2) + "_" + zeroPadded(second, 2) + ".png";
+}
+
+std::string singleName(const char* prefix, int number) {
+    return prefix + zeroPadded(number, 2) + ".png";
+}
+
+}  // namespace
+
+std::string zeroPadded(int value, int width) {
+    std::string digits = std::to_string(value);
+    if (int(digits.size()) < width) digits.insert(0, size_t(width) - digits.size(), '0');
+    return digits;
+}
+
+std::string languageFolder(const std::string& suffix) {
+    return "localize_" + suffix;
+}
+
+std::vector<std::string> languageSearchFolders(const std::string& languageFolder) {
+    std::vector<std::string> folders;
+    for (const char* sub : LANGUAGE_SUBFOLDERS) folders.push_back(languageFolder + "/" + sub);
+    return folders;
+}
+
+std::vector<std::string> searchFolders(const std::string& suffix) {
+    std::vector<std::string> folders(SHARED_FOLDERS.begin(), SHARED_FOLDERS.end());
+    for (std::string& folder : languageSearchFolders(languageFolder(suffix))) folders.push_back(std::move(folder));
+    return folders;
+}
+
+std::string masterDatabase(const std::string& languageFolder) {
+    return languageFolder + "/DB/master.db";
+}
+
+std::string guestPicture(int guest, int mood) {
+    return pairName("ch1_", guest + 1, mood + 1);
+}
+
+std::string guestSheet(int sheet) {
+    return singleName("ch2_", sheet);
+}
+
+std::string potPicture(int food, int variant) {
+    return pairName("od1_", food + 1, variant + 1);
+}
+
+std::string endingPicture(int ending) {
+    return singleName("ending", ending);
+}
+
+std::string stockMark(int slot) {
+    return "mark0" + std::to_string(slot) + ".png";
+}
+
+std::string titleBanner(int banner) {
+    return singleName("index", banner + 1);
+}
+
+std::string helpPage(int page) {
+    return singleName("help", page);
+}
+
+}  // namespace asset_names
