@@ -14,7 +14,6 @@
 
 namespace {
 
-UserDB* instance = nullptr;   // guarded by DBHelper::lockAccess()
 constexpr int USER_VERSION = 1;
 
 /// Why SQLite cannot read the file at `path`, or "" when it can (or cannot tell).
@@ -51,26 +50,12 @@ std::string asideName(const std::string& path) {
 
 }  // namespace
 
-UserDB* UserDB::getInstance() {
-    auto lock = lockAccess();
-    if (!instance) instance = new UserDB();
-    return instance;
-}
-
 UserDB::UserDB() {
     dbName = "user.db";
     version = USER_VERSION;
     baseDbFile = "user.db";
     setAsideIfUnreadable(getDatabasePath());
     connectDatabase();
-}
-
-int UserDB::closeDatabase() {
-    auto lock = lockAccess();
-    int rc = DBHelper::closeDatabase();
-    instance = nullptr;
-    delete this;
-    return rc;
 }
 
 int UserDB::updateDatabase(int oldVersion) {

@@ -7,12 +7,8 @@
 
 #include "data/DBHelper.h"
 
-class UserDB : public DBHelper {
+class UserDB : public DBSingleton<UserDB> {
 public:
-    /// The live connection, or a new one (connected and version-checked). Hold lockAccess().
-    static UserDB* getInstance();
-    /// Closes the connection and deletes the singleton; the next getInstance reconnects.
-    int closeDatabase() override;
     /// Logs the old version; from version 0 creates the tables.
     int updateDatabase(int oldVersion) override;
     /// The save schema in one transaction; on a failure it logs, rolls back, and the main
@@ -20,6 +16,7 @@ public:
     void createTables();
 
 private:
+    friend class DBSingleton<UserDB>;
     UserDB();
     /// Moves the working file (and its journal) aside when SQLite cannot read it.
     void setAsideIfUnreadable(const std::string& path);

@@ -1,5 +1,6 @@
 #include "data/UserDbDAO.h"
 
+#include "data/DbSession.h"
 #include "data/PlayerRecordData.h"
 #include "data/SqlStatement.h"
 #include "data/SqlText.h"
@@ -66,19 +67,14 @@ std::string saveScript(const PlayerRecordData& r) {
 }  // namespace
 
 bool UserDbDAO::isSaveData() {
-    auto lock = DBHelper::lockAccess();
-    bool found = false;
-    {
-        SqlStatement row(UserDB::getInstance()->getDB(), "select id from character limit 1;");
-        found = row.step();
-    }
-    UserDB::getInstance()->closeDatabase();
-    return found;
+    DbSession<UserDB> session;
+    SqlStatement row(session.db(), "select id from character limit 1;");
+    return row.step();
 }
 
 void UserDbDAO::load(PlayerRecordData& r) {
-    auto lock = DBHelper::lockAccess();
-    sqlite3* db = UserDB::getInstance()->getDB();
+    DbSession<UserDB> session;
+    sqlite3* db = session.db();
     {
         SqlStatement row(db, "select init, money, food_balance, food_level, last_time, end from system;");
         if (row.step()) {
@@ -133,30 +129,28 @@ void UserDbDAO::load(PlayerRecordData& r) {
         r.guchiDetailOpenedFlag[id] = rows.columnInt(2);
         r.guchiOyajiOpenedFlag[id] = rows.columnInt(3);
     }
-    UserDB::getInstance()->closeDatabase();
 }
 
 bool UserDbDAO::save(const PlayerRecordData& record) {
     std::string script = saveScript(record);
-    auto lock = DBHelper::lockAccess();
-    UserDB* user = UserDB::getInstance();
-    user->transactionBegin();
+    DbSession<UserDB> session;
+    UserDB& user = session.connection();
+    user.transactionBegin();
     char* error = nullptr;
-    bool saved = sqlite3_exec(user->getDB(), script.c_str(), nullptr, nullptr, &error) == SQLITE_OK;
+    bool saved = sqlite3_exec(user.getDB(), script.c_str(), nullptr, nullptr, &error) == SQLITE_OK;
     if (!saved) {
-        engine::log("UserDbDAO: %s", error ? error : sqlite3_errmsg(user->getDB()));
-    } else if (user->transactionCommit() != SQLITE_OK) {
+        engine::log("UserDbDAO: %s", error ? error : sqlite3_errmsg(user.getDB()));
+    } else if (user.transactionCommit() != SQLITE_OK) {
         // A commit that fails (disk full, I/O error) must not be reported as a success.
-        engine::log("UserDbDAO: commit failed: %s", sqlite3_errmsg(user->getDB()));
+        engine::log("UserDbDAO: commit failed: %s", sqlite3_errmsg(user.getDB()));
         saved = false;
     }
     sqlite3_free(error);
     if (saved) {
         engine::log("データ保存に成功");
     } else {
-        user->transactionRollback();
+        user.transactionRollback();
         engine::log("データ保存に失敗");
     }
-    user->closeDatabase();
     return saved;
 }
