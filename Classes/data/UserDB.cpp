@@ -44,7 +44,7 @@ std::string asideName(const std::string& path) {
     std::string base = path + ".unreadable-" + stamp;
     std::string name = base;
     auto* files = engine::FileUtils::getInstance();
-    for (int n = 2; files->isFileExist(name); ++n) name = base + "-" + std::to_string(n);
+    for (int n = 2; files->isFileAtPath(name); ++n) name = base + "-" + std::to_string(n);
     return name;
 }
 
@@ -106,7 +106,7 @@ void UserDB::createTables() {
 
 void UserDB::setAsideIfUnreadable(const std::string& path) {
     auto* files = engine::FileUtils::getInstance();
-    if (!files->isFileExist(path)) return;
+    if (!files->isFileAtPath(path)) return;
     std::string reason = unreadableReason(path);
     if (reason.empty()) return;
     std::string aside = asideName(path);
@@ -115,7 +115,7 @@ void UserDB::setAsideIfUnreadable(const std::string& path) {
         return;
     }
     for (const char* companion : {"-journal", "-wal"}) {
-        if (files->isFileExist(path + companion)) files->renameFile(path + companion, aside + companion);
+        if (files->isFileAtPath(path + companion)) files->renameFile(path + companion, aside + companion);
     }
     engine::log("UserDB: %s is unreadable (%s); moved it to %s and starting a new save", path.c_str(),
                 reason.c_str(), aside.c_str());

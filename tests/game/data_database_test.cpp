@@ -12,6 +12,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/MessageBox.h"
 #include "engine/Scheduler.h"
 #include "engine/Settings.h"
@@ -202,4 +203,38 @@ TEST_F(DatabaseTest, SaveTablesFailingInTheAutoSaveWorkerAreReportedOnTheMainThr
     EXPECT_EQ(log.count("UserDB: failed to create table"), 1u);
     EXPECT_EQ(shownOn, std::this_thread::get_id());
     EXPECT_TRUE(engine::Director::getInstance()->isEnding());
+}
+
+/// The writable directory given relative to the working directory, as a host may set it.
+class RelativeWritableTest : public DatabaseTest {
+protected:
+    void SetUp() override {
+        DatabaseTest::SetUp();
+        previous = fs::current_path();
+        fs::current_path(fs::path(writable()).parent_path().parent_path());
+        engine::FileUtils::getInstance()->setWritablePath("writable/");
+    }
+    void TearDown() override {
+        DatabaseTest::TearDown();
+        fs::current_path(previous);
+    }
+    fs::path previous;
+};
+
+TEST_F(RelativeWritableTest, SaveIsKeptAcrossConnections) {
+    PlayerRecordData record;
+    record.regular[1] = 5;
+    ASSERT_TRUE(UserDbDAO::save(record));
+    EXPECT_TRUE(UserDbDAO::isSaveData());   // the second connection opens the file it finds
+    EXPECT_EQ(fixture::queryColumn(writable() + "user.db", "select regular from character"),
+              std::vector<std::string>{"5"});
+}
+
+TEST_F(RelativeWritableTest, TwoUnreadableSavesInOneSecondAreBothKept) {
+    engine::setWallClock([] { return 1700000000.25; });
+    for (const char* bytes : {"first broken save", "second broken save"}) {
+        writeFile(writable() + "user.db", bytes);
+        UserDbDAO::isSaveData();
+    }
+    EXPECT_EQ(filesStartingWith(writable(), "user.db.unreadable-").size(), 2u);
 }
