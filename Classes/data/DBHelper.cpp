@@ -8,7 +8,7 @@
 #include <vector>
 
 std::unique_lock<std::recursive_mutex> DBHelper::lockAccess() {
-    // Never destroyed: a detached auto-save may still hold it while the process exits.
+    // Never destroyed, so it outlives every static that is torn down at exit.
     static auto* access = new std::recursive_mutex();
     return std::unique_lock<std::recursive_mutex>(*access);
 }
