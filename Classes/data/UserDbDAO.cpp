@@ -64,6 +64,36 @@ std::string saveScript(const PlayerRecordData& r) {
     return sql;
 }
 
+/// Runs the save script in one transaction on `user`; the SQLite result (logged when not OK).
+int runSaveScript(UserDB& user, const std::string& script) {
+    user.transactionBegin();
+    char* error = nullptr;
+    int rc = sqlite3_exec(user.getDB(), script.c_str(), nullptr, nullptr, &error);
+    if (rc != SQLITE_OK) {
+        engine::log("UserDbDAO: %s", error ? error : sqlite3_errmsg(user.getDB()));
+    } else {
+        rc = user.transactionCommit();
+        // A commit that fails (disk full, I/O error) must not be reported as a success.
+        if (rc != SQLITE_OK) engine::log("UserDbDAO: commit failed: %s", sqlite3_errmsg(user.getDB()));
+    }
+    sqlite3_free(error);
+    if (rc != SQLITE_OK) user.transactionRollback();
+    return rc;
+}
+
+/// True for failures that come from the file's tables (missing, views, other columns,
+/// triggers, damage) rather than from the disk or the connection.
+bool tablesUnusable(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_ERROR:
+        case SQLITE_CONSTRAINT:
+        case SQLITE_MISMATCH:
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: return true;
+        default: return false;
+    }
+}
+
 }  // namespace
 
 bool UserDbDAO::isSaveData() {
@@ -135,22 +165,11 @@ bool UserDbDAO::save(const PlayerRecordData& record) {
     std::string script = saveScript(record);
     DbSession<UserDB> session;
     UserDB& user = session.connection();
-    user.transactionBegin();
-    char* error = nullptr;
-    bool saved = sqlite3_exec(user.getDB(), script.c_str(), nullptr, nullptr, &error) == SQLITE_OK;
-    if (!saved) {
-        engine::log("UserDbDAO: %s", error ? error : sqlite3_errmsg(user.getDB()));
-    } else if (user.transactionCommit() != SQLITE_OK) {
-        // A commit that fails (disk full, I/O error) must not be reported as a success.
-        engine::log("UserDbDAO: commit failed: %s", sqlite3_errmsg(user.getDB()));
-        saved = false;
-    }
-    sqlite3_free(error);
-    if (saved) {
-        engine::log("データ保存に成功");
-    } else {
-        user.transactionRollback();
-        engine::log("データ保存に失敗");
-    }
+    int rc = runSaveScript(user, script);
+    // Tables that cannot take a save would fail every later save too: the file is kept
+    // aside and the record goes into a new one.
+    if (tablesUnusable(rc) && user.startNewFile("its save tables cannot be used")) rc = runSaveScript(user, script);
+    bool saved = rc == SQLITE_OK;
+    engine::log(saved ? "データ保存に成功" : "データ保存に失敗");
     return saved;
 }

@@ -195,12 +195,15 @@ TEST_F(PlayerRecordTest, SaveWithMissingTablesKeepsTheDefaultsOfThoseFields) {
     EXPECT_EQ(loaded.status, (std::array<int, 3>{4, 4, 4}));
     EXPECT_EQ(loaded.foodStock, (std::array<int, 3>{0, 1, 2}));
 
-    // Such a save cannot be written (no "state" table): the whole save rolls back.
+    // Such a file cannot take a save (no "state" table): it is set aside and the record
+    // goes into a new file.
+    log.clear();
     loaded.money = 78;
     PlayerRecord::getInstance()->Save();
-    EXPECT_EQ(log.count("データ保存に失敗"), 1u);
-    EXPECT_EQ(rows("select money from system"), vector<std::string>{"77"});
-    EXPECT_EQ(rows("select count(*) from character"), vector<std::string>{"3"});
+    EXPECT_EQ(log.count("is unusable"), 1u);
+    EXPECT_EQ(log.count("データ保存に成功"), 1u);
+    EXPECT_EQ(rows("select money from system"), vector<std::string>{"78"});
+    EXPECT_EQ(rows("select count(*) from state"), vector<std::string>{"3"});
 }
 
 TEST_F(PlayerRecordTest, AutoSaveStartsOneWorkerPer180SecondsWithoutASave) {
