@@ -4,6 +4,9 @@
 #include "data/MasterDB.h"
 #include "data/SqlStatement.h"
 
+#include <algorithm>
+#include <climits>
+
 std::vector<FoodDTO> FoodDAO::getAllFoods() {
     DbSession<MasterDB> session;
     std::vector<FoodDTO> foods;
@@ -19,5 +22,7 @@ std::vector<FoodDTO> FoodDAO::getAllFoods() {
 int FoodDAO::getFoodInitLevel() {
     DbSession<MasterDB> session;
     SqlStatement row(session.db(), "select max(id) from food where release_conditions = 0;");
-    return row.step() ? row.columnInt(0) + 1 : 0;   // a NULL maximum reads as 0
+    if (!row.step()) return 0;
+    // A NULL maximum reads as 0; 64-bit, so that the largest id + 1 cannot overflow.
+    return int(std::min<long long>(row.columnInt64(0) + 1, INT_MAX));
 }

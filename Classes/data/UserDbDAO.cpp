@@ -110,7 +110,7 @@ void UserDbDAO::load(PlayerRecordData& r) {
         if (row.step()) {
             r.init = row.columnInt(0);
             r.money = row.columnInt(1);
-            r.foodBalance = float(row.columnDouble(2));
+            r.foodBalance = row.columnFloat(2);
             r.foodLevel = row.columnInt(3);
             r.lastTime = row.columnDouble(4);
             r.end = row.columnInt(5) != 0;
@@ -125,8 +125,8 @@ void UserDbDAO::load(PlayerRecordData& r) {
             r.status[seat] = rows.columnInt(1);
             r.guchiQuantityCount[seat] = rows.columnInt(2);
             r.guchiPopCount[seat] = rows.columnInt(3);
-            r.guestStateTime[seat] = float(rows.columnDouble(4));
-            r.guestInterval[seat] = float(rows.columnDouble(5));
+            r.guestStateTime[seat] = rows.columnFloat(4);
+            r.guestInterval[seat] = rows.columnFloat(5);
             r.guestCharge[seat] = rows.columnInt(6);
         }
     }
@@ -144,7 +144,7 @@ void UserDbDAO::load(PlayerRecordData& r) {
         for (size_t slot = 0; slot < PlayerRecordData::BALLOON_COUNT && rows.step(); ++slot) {
             r.balloonGuchiId[slot] = rows.columnInt(0);
             r.balloonStateNum[slot] = rows.columnInt(1);
-            r.balloonTimeCount[slot] = float(rows.columnDouble(2));
+            r.balloonTimeCount[slot] = rows.columnFloat(2);
         }
     }
     for (SqlStatement rows(db, "select id, regular, profile_opend_flag, ending_flag from character;"); rows.step();) {

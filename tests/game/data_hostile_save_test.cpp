@@ -48,7 +48,8 @@ const HostileSave HOSTILE_SAVES[] = {
 
 }  // namespace
 
-class HostileSaveTest : public GameTest, public ::testing::WithParamInterface<HostileSave> {
+/// The small content loaded, and the save file at hand.
+class SaveFileTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
@@ -64,6 +65,8 @@ protected:
         return n;
     }
 };
+
+class HostileSaveTest : public SaveFileTest, public ::testing::WithParamInterface<HostileSave> {};
 
 TEST_P(HostileSaveTest, SessionGoesOnInANewFileAndTheNextSavesWork) {
     const HostileSave& c = GetParam();
@@ -98,3 +101,62 @@ TEST_P(HostileSaveTest, SessionGoesOnInANewFileAndTheNextSavesWork) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, HostileSaveTest, ::testing::ValuesIn(HOSTILE_SAVES),
                          [](const ::testing::TestParamInfo<HostileSave>& info) { return info.param.name; });
+
+namespace {
+
+struct OutOfRange {
+    const char* name;
+    const char* sql;                          // run on a good save
+    double (*field)(const PlayerRecordData&);
+    double loaded;                            // the value the game gets
+};
+
+double money(const PlayerRecordData& r) { return r.money; }
+double pot(const PlayerRecordData& r) { return r.foodBalance; }
+double foodLevel(const PlayerRecordData& r) { return r.foodLevel; }
+double init(const PlayerRecordData& r) { return r.init; }
+double secondStock(const PlayerRecordData& r) { return r.foodStock[1]; }
+double thirdStock(const PlayerRecordData& r) { return r.foodStock[2]; }
+
+void PrintTo(const OutOfRange& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const OutOfRange OUT_OF_RANGE[] = {
+    {"MoneyBelowZero", "update system set money = -5;", money, 0},
+    {"MoneyAboveTheCap", "update system set money = 1000000000;", money, 999999999},
+    {"MoneyBeyondInt", "update system set money = 5000000000;", money, 999999999},
+    {"PotBelowEmpty", "update system set food_balance = -0.5;", pot, 0},
+    {"PotAboveFull", "update system set food_balance = 20000;", pot, 10800},
+    {"PotInfinite", "update system set food_balance = 1e999;", pot, 10800},
+    {"FoodLevelBelowZero", "update system set food_level = -1;", foodLevel, 0},
+    {"FoodLevelAboveTheFoods", "update system set food_level = 9;", foodLevel, 5},
+    {"InitTwo", "update system set init = 2;", init, 1},
+    {"InitNegative", "update system set init = -1;", init, 1},
+    {"StockIdTheContentLacks", "update food_stock set id = 7 where rowid = 2;", secondStock, 1},
+    {"StockIdNegative", "update food_stock set id = -1 where rowid = 3;", thirdStock, 2},
+};
+
+}  // namespace
+
+class OutOfRangeSaveTest : public SaveFileTest, public ::testing::WithParamInterface<OutOfRange> {};
+
+TEST_P(OutOfRangeSaveTest, ValueIsBroughtIntoRangeOnceAtLoad) {
+    const OutOfRange& c = GetParam();
+    PlayerRecord::getInstance()->data.init = 0;
+    PlayerRecord::getInstance()->data.money = 77;
+    PlayerRecord::getInstance()->Save();
+    PlayerRecord::destroyInstance();
+    ASSERT_EQ(fixture::runSql(userDb(), c.sql), "");
+    log.clear();
+
+    EXPECT_EQ(c.field(PlayerRecord::getInstance()->data), c.loaded);
+    EXPECT_EQ(log.count("is outside"), 1u);
+    PlayerRecord::getInstance()->Save();
+    PlayerRecord::destroyInstance();
+    EXPECT_EQ(c.field(PlayerRecord::getInstance()->data), c.loaded);   // saved back in range
+    EXPECT_EQ(log.count("is outside"), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OutOfRangeSaveTest, ::testing::ValuesIn(OUT_OF_RANGE),
+                         [](const ::testing::TestParamInfo<OutOfRange>& info) { return info.param.name; });
