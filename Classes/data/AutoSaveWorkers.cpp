@@ -22,7 +22,7 @@ public:
     WorkerSet() {
         // Statics are destroyed in the reverse order of their making: the log and the
         // wall clock the workers use are made first, so they outlive the joins at exit.
-        engine::log("auto save: workers joined at exit");
+        engine::log("auto save: first worker (workers are joined at exit)");
         engine::wallClockNow();
         live = this;
     }
