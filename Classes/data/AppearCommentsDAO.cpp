@@ -1,5 +1,6 @@
 #include "data/AppearCommentsDAO.h"
 
+#include "data/DbSession.h"
 #include "data/MasterDB.h"
 #include "data/SqlStatement.h"
 #include "data/SqlText.h"
@@ -7,14 +8,10 @@
 #include "engine/Log.h"
 
 std::string AppearCommentsDAO::getComment(int characterId) {
-    auto lock = DBHelper::lockAccess();
+    DbSession<MasterDB> session;
     std::string sql = SqlText::format("select comment from appear_comments where character_id = %d;", characterId);
-    std::string comment;
-    {
-        SqlStatement rows(MasterDB::getInstance()->getDB(), sql);
-        if (rows.step()) comment = rows.columnText(0);
-    }
+    SqlStatement row(session.db(), sql);
+    std::string comment = row.step() ? row.columnText(0) : std::string();
     engine::log("AppearCommentsDAO sql=%s         %s", sql.c_str(), comment.c_str());
-    MasterDB::getInstance()->closeDatabase();
     return comment;
 }

@@ -1,5 +1,6 @@
 #include "data/CharacterDAO.h"
 
+#include "data/DbSession.h"
 #include "data/MasterDB.h"
 #include "data/SqlStatement.h"
 #include "data/SqlText.h"
@@ -9,8 +10,8 @@ constexpr int LOTTERY_WEIGHT = 100;   // every guest's appearance weight at load
 }
 
 std::map<int, CharacterData> CharacterDAO::getAll() {
-    auto lock = DBHelper::lockAccess();
-    sqlite3* db = MasterDB::getInstance()->getDB();
+    DbSession<MasterDB> session;
+    sqlite3* db = session.db();
     std::map<int, CharacterData> characters;
     for (SqlStatement rows(db,
              "select character.id, character.name, character.profile, character.advise_text, "
@@ -51,25 +52,22 @@ std::map<int, CharacterData> CharacterDAO::getAll() {
          rows.step();) {
         characters[rows.columnInt(0)].ngCharacterIds.push_back(rows.columnInt(1));
     }
-    MasterDB::getInstance()->closeDatabase();
     return characters;
 }
 
 std::vector<int> CharacterDAO::getCharacterListOrderNo() {
-    auto lock = DBHelper::lockAccess();
+    DbSession<MasterDB> session;
     std::vector<int> ids;
-    for (SqlStatement rows(MasterDB::getInstance()->getDB(), "select id from character order by list_order_no;");
-         rows.step();) {
+    for (SqlStatement rows(session.db(), "select id from character order by list_order_no;"); rows.step();) {
         ids.push_back(rows.columnInt(0));
     }
-    MasterDB::getInstance()->closeDatabase();
     return ids;
 }
 
 std::vector<int> CharacterDAO::getFavFood(int characterId) {
-    auto lock = DBHelper::lockAccess();
+    DbSession<MasterDB> session(AfterSession::LeaveOpen);
     std::vector<int> ids;
-    for (SqlStatement rows(MasterDB::getInstance()->getDB(),
+    for (SqlStatement rows(session.db(),
              SqlText::format("select favorite_food_id from character_favorite_food where character_id = %d;",
                              characterId));
          rows.step();) {
@@ -79,9 +77,9 @@ std::vector<int> CharacterDAO::getFavFood(int characterId) {
 }
 
 std::vector<FoodPriceData> CharacterDAO::getFavFoodData(int characterId) {
-    auto lock = DBHelper::lockAccess();
+    DbSession<MasterDB> session(AfterSession::LeaveOpen);
     std::vector<FoodPriceData> foods;
-    for (SqlStatement rows(MasterDB::getInstance()->getDB(),
+    for (SqlStatement rows(session.db(),
              SqlText::format("select character_favorite_food.favorite_food_id, food.cost_price from "
                              "character_favorite_food left join food on character_favorite_food.favorite_food_id = "
                              "food.id where character_id = %d order by food.cost_price desc;",
@@ -93,15 +91,10 @@ std::vector<FoodPriceData> CharacterDAO::getFavFoodData(int characterId) {
 }
 
 std::vector<int> CharacterDAO::getEndingFlagGuestIds(int characterId) {
-    auto lock = DBHelper::lockAccess();
-    std::vector<int> ids;
-    {
-        SqlStatement rows(MasterDB::getInstance()->getDB(),
-                          SqlText::format("select ending_flag_character_id from character_ending_flag_character "
-                                          "where character_id = %d;",
-                                          characterId));
-        if (rows.step()) ids.push_back(rows.columnInt(0));
-    }
-    MasterDB::getInstance()->closeDatabase();
-    return ids;
+    DbSession<MasterDB> session;
+    SqlStatement row(session.db(), SqlText::format("select ending_flag_character_id from "
+                                                   "character_ending_flag_character where character_id = %d;",
+                                                   characterId));
+    if (!row.step()) return {};
+    return {row.columnInt(0)};
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 std::unique_lock<std::recursive_mutex> DBHelper::lockAccess() {
-    // Never destroyed: a detached auto-save may still hold it while the process exits.
+    // Never destroyed, so it outlives every static that is torn down at exit.
     static auto* access = new std::recursive_mutex();
     return std::unique_lock<std::recursive_mutex>(*access);
 }
@@ -20,7 +20,8 @@ DBHelper::~DBHelper() {
 int DBHelper::connectDatabase() {
     engine::log("DBHelper: db_name=%s, base_db_file=%s", dbName.c_str(), baseDbFile.c_str());
     dbPath = getDatabasePath();
-    if (!engine::FileUtils::getInstance()->isFileExist(dbPath)) {
+    // The working file is looked for where it is, not through the asset search paths.
+    if (!engine::FileUtils::getInstance()->isFileAtPath(dbPath)) {
         createDatabase(dbPath);
     } else {
         openDatabase(dbPath);

@@ -3,9 +3,9 @@
 // below the expected one, wraps transactions and closes the connection.
 //
 // Threads: the main thread and the auto-save worker both reach the databases.
-// Every data-access operation holds lockAccess() from its getInstance() to its
-// closeDatabase(), so no statement runs on a connection another thread is
-// opening or closing, and no two saves overlap.
+// Every data-access operation is one DbSession, which holds lockAccess() from
+// its getInstance() to its closeDatabase(), so no statement runs on a
+// connection another thread is opening or closing, and no two saves overlap.
 #pragma once
 
 #include <sqlite3.h>
@@ -53,4 +53,31 @@ protected:
     int version = 0;          // the version the code expects
     std::string baseDbFile;   // asset that createDatabase copies
     std::string dbPath;       // full path of the working file, set by connectDatabase
+};
+
+/// The lazily made, connected singleton of one database file:
+/// `class MasterDB : public DBSingleton<MasterDB>` (with DBSingleton<MasterDB> a friend).
+template <typename Database>
+class DBSingleton : public DBHelper {
+public:
+    /// The live connection, or a new one (connected and version-checked). Hold lockAccess().
+    static Database* getInstance() {
+        auto lock = lockAccess();
+        if (!instance) instance = new Database();
+        return instance;
+    }
+    /// Closes the connection and deletes the singleton; the next getInstance reconnects.
+    int closeDatabase() override {
+        auto lock = lockAccess();
+        int rc = DBHelper::closeDatabase();
+        instance = nullptr;
+        delete this;
+        return rc;
+    }
+
+protected:
+    DBSingleton() = default;
+
+private:
+    inline static Database* instance = nullptr;   // guarded by lockAccess()
 };

@@ -1,28 +1,28 @@
 #include "data/FoodDAO.h"
 
+#include "data/DbSession.h"
 #include "data/MasterDB.h"
 #include "data/SqlStatement.h"
 
+#include <algorithm>
+#include <climits>
+
 std::vector<FoodDTO> FoodDAO::getAllFoods() {
-    auto lock = DBHelper::lockAccess();
+    DbSession<MasterDB> session;
     std::vector<FoodDTO> foods;
-    for (SqlStatement rows(MasterDB::getInstance()->getDB(),
+    for (SqlStatement rows(session.db(),
              "select id, name, detail, cost_price, sell_price, release_conditions from food order by id;");
          rows.step();) {
         foods.push_back(FoodDTO{rows.columnInt(0), rows.columnText(1), rows.columnText(2), rows.columnInt(3),
                                 rows.columnInt(4), rows.columnInt(5)});
     }
-    MasterDB::getInstance()->closeDatabase();
     return foods;
 }
 
 int FoodDAO::getFoodInitLevel() {
-    auto lock = DBHelper::lockAccess();
-    int level = 0;
-    {
-        SqlStatement row(MasterDB::getInstance()->getDB(), "select max(id) from food where release_conditions = 0;");
-        if (row.step()) level = row.columnInt(0) + 1;   // a NULL maximum reads as 0
-    }
-    MasterDB::getInstance()->closeDatabase();
-    return level;
+    DbSession<MasterDB> session;
+    SqlStatement row(session.db(), "select max(id) from food where release_conditions = 0;");
+    if (!row.step()) return 0;
+    // A NULL maximum reads as 0; 64-bit, so that the largest id + 1 cannot overflow.
+    return int(std::min<long long>(row.columnInt64(0) + 1, INT_MAX));
 }

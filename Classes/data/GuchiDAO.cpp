@@ -1,5 +1,6 @@
 #include "data/GuchiDAO.h"
 
+#include "data/DbSession.h"
 #include "data/MasterDB.h"
 #include "data/SqlStatement.h"
 #include "data/SqlText.h"
@@ -35,8 +36,8 @@ std::vector<int> readLevels(sqlite3* db, const std::string& sql) {
 }  // namespace
 
 GuchiDTO GuchiDAO::getGuchi(int id) {
-    auto lock = DBHelper::lockAccess();
-    sqlite3* db = MasterDB::getInstance()->getDB();
+    DbSession<MasterDB> session;
+    sqlite3* db = session.db();
     GuchiDTO guchi;
     {
         SqlStatement row(db, SqlText::format("select id, character_id, balloon_text, guchi_title, balloon_type, "
@@ -46,14 +47,13 @@ GuchiDTO GuchiDAO::getGuchi(int id) {
         if (row.step()) guchi = readGuchi(row, true);
     }
     guchi.levels = readLevels(db, SqlText::format("select level from guchi_level where guchi_id = %d;", id));
-    MasterDB::getInstance()->closeDatabase();
     return guchi;
 }
 
 std::map<int, GuchiDTO> GuchiDAO::getGuchiChara(int characterId) {
     engine::log("GuchiDAO::getGuchiChara(int charaId)");
-    auto lock = DBHelper::lockAccess();
-    sqlite3* db = MasterDB::getInstance()->getDB();
+    DbSession<MasterDB> session;
+    sqlite3* db = session.db();
     std::map<int, GuchiDTO> guchis;
     for (SqlStatement rows(db, SqlText::format("select id, character_id, balloon_text, guchi_title, balloon_type, "
                                                "guchi_type, diary_flag, guchi_detail, diary_comment, need_guchi_id, "
@@ -66,43 +66,34 @@ std::map<int, GuchiDTO> GuchiDAO::getGuchiChara(int characterId) {
             readLevels(db, SqlText::format("select level from guchi_level where guchi_id = %d order by level;", g.id));
         guchis[g.id] = std::move(g);
     }
-    MasterDB::getInstance()->closeDatabase();
     return guchis;
 }
 
 std::vector<GuchiDTO> GuchiDAO::getOyajiDatas() {
-    auto lock = DBHelper::lockAccess();
+    DbSession<MasterDB> session;
     std::vector<GuchiDTO> guchis;
-    for (SqlStatement rows(MasterDB::getInstance()->getDB(),
+    for (SqlStatement rows(session.db(),
                            "select id, character_id, balloon_text, guchi_title, balloon_type, guchi_type, diary_flag, "
                            "guchi_detail, diary_comment, need_guchi_id, pop_character_id from guchi "
                            "where diary_flag = 1 order by id;");
          rows.step();) {
         guchis.push_back(readGuchi(rows, false));
     }
-    MasterDB::getInstance()->closeDatabase();
     return guchis;
 }
 
 std::map<int, std::vector<int>> GuchiDAO::getAllIds() {
-    auto lock = DBHelper::lockAccess();
+    DbSession<MasterDB> session;
     std::map<int, std::vector<int>> ids;
-    for (SqlStatement rows(MasterDB::getInstance()->getDB(), "select character_id, id from guchi order by character_id, id;");
+    for (SqlStatement rows(session.db(), "select character_id, id from guchi order by character_id, id;");
          rows.step();) {
         ids[rows.columnInt(0)].push_back(rows.columnInt(1));
     }
-    MasterDB::getInstance()->closeDatabase();
     return ids;
 }
 
 bool GuchiDAO::isEndingGuchiId(int id) {
-    auto lock = DBHelper::lockAccess();
-    bool ending = false;
-    {
-        SqlStatement row(MasterDB::getInstance()->getDB(),
-                         SqlText::format("select id from guchi where id = %d and ending_flag = 1;", id));
-        ending = row.step();
-    }
-    MasterDB::getInstance()->closeDatabase();
-    return ending;
+    DbSession<MasterDB> session;
+    SqlStatement row(session.db(), SqlText::format("select id from guchi where id = %d and ending_flag = 1;", id));
+    return row.step();
 }

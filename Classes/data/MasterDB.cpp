@@ -5,14 +5,7 @@
 #include "engine/Log.h"
 
 namespace {
-MasterDB* instance = nullptr;   // guarded by DBHelper::lockAccess()
 constexpr int MASTER_VERSION = 4;
-}  // namespace
-
-MasterDB* MasterDB::getInstance() {
-    auto lock = lockAccess();
-    if (!instance) instance = new MasterDB();
-    return instance;
 }
 
 MasterDB::MasterDB() {
@@ -20,14 +13,6 @@ MasterDB::MasterDB() {
     version = MASTER_VERSION;
     baseDbFile = "localize_" + corva::Util::getLocalizeStr() + "/DB/" + dbName;
     connectDatabase();
-}
-
-int MasterDB::closeDatabase() {
-    auto lock = lockAccess();
-    int rc = DBHelper::closeDatabase();
-    instance = nullptr;
-    delete this;
-    return rc;
 }
 
 std::string MasterDB::getDatabasePath() {

@@ -5,16 +5,13 @@
 
 #include "data/DBHelper.h"
 
-class MasterDB : public DBHelper {
+class MasterDB : public DBSingleton<MasterDB> {
 public:
-    /// The live connection, or a new one (connected and version-checked). Hold lockAccess().
-    static MasterDB* getInstance();
-    /// Closes the connection and deletes the singleton; the next getInstance reconnects.
-    int closeDatabase() override;
     std::string getDatabasePath() override;
     /// Copies the shipped file over the working copy.
     int updateDatabase(int oldVersion) override;
 
 private:
+    friend class DBSingleton<MasterDB>;
     MasterDB();
 };

@@ -1,13 +1,13 @@
 #include "data/PlayerRecord.h"
 
+#include "data/AutoSaveWorkers.h"
+#include "data/DBHelper.h"
 #include "data/UserDbDAO.h"
 
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
 
 #include <memory>
-#include <system_error>
-#include <thread>
 
 namespace {
 PlayerRecord* instance = nullptr;
@@ -24,14 +24,23 @@ void PlayerRecord::destroyInstance() {
     instance = nullptr;
 }
 
-void PlayerRecord::Save() {
-    launchTotalTime = 0;
-    write(data);
+PlayerRecord::~PlayerRecord() {
+    AutoSaveWorkers::joinAll();   // they write through this record's save order
 }
 
-void PlayerRecord::write(const PlayerRecordData& record) {
+void PlayerRecord::Save() {
+    launchTotalTime = 0;
+    write(data, ++copiesTaken);
+}
+
+void PlayerRecord::write(const PlayerRecordData& record, unsigned long long copy) {
     engine::log("save start.");
-    UserDbDAO::save(record);
+    auto lock = DBHelper::lockAccess();
+    if (copy < lastWrittenCopy) {
+        engine::log("save dropped: copy %llu is older than the saved copy %llu", copy, lastWrittenCopy);
+        return;
+    }
+    if (UserDbDAO::save(record)) lastWrittenCopy = copy;
     engine::log("save done.");
 }
 
@@ -41,16 +50,12 @@ void PlayerRecord::AutoSave(double elapsed) {
     engine::log("auto save thread: start");
     launchTotalTime = 0;
     // The worker gets its own copy: the main thread goes on changing the live record.
+    // Without a thread, the next one-second save writes the record anyway.
     auto copy = std::make_shared<const PlayerRecordData>(data);
-    try {
-        std::thread([copy] {
-            write(*copy);
-            engine::Scheduler::performFunctionInMainThread([] { engine::log("auto save done."); });
-        }).detach();
-    } catch (const std::system_error& e) {
-        // No thread to be had: the next one-second save writes the record anyway.
-        engine::log("auto save thread could not start: %s", e.what());
-    }
+    AutoSaveWorkers::start([this, copy, number = ++copiesTaken] {
+        write(*copy, number);
+        engine::Scheduler::performFunctionInMainThread([] { engine::log("auto save done."); });
+    });
     engine::log("auto save thread: done");
 }
 

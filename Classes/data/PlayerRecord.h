@@ -4,6 +4,8 @@
 //
 // Main thread only, except the auto-save worker, which saves a copy of `data`
 // taken on the main thread when it starts and never touches the live record.
+// Saves are ordered: every save is numbered on the main thread when its copy
+// is taken, and a copy older than the last one written is dropped.
 #pragma once
 
 #include "data/PlayerRecordData.h"
@@ -14,12 +16,13 @@ public:
     static PlayerRecord* getInstance();
     /// Deletes the record; the next getInstance loads again (tests).
     static void destroyInstance();
-    virtual ~PlayerRecord() = default;
+    /// Waits for running auto-save workers first.
+    virtual ~PlayerRecord();
 
     /// Writes `data` to "user.db" and restarts the auto-save interval.
     void Save();
-    /// Adds `elapsed` seconds; once 180 s have gathered since the last save, a detached
-    /// worker saves a copy of `data` and then posts "auto save done." to the main thread.
+    /// Adds `elapsed` seconds; once 180 s have gathered since the last save, a worker
+    /// saves a copy of `data` and then posts "auto save done." to the main thread.
     void AutoSave(double elapsed);
     void ResetLaunchTotalTime();
 
@@ -28,6 +31,9 @@ public:
 
 private:
     PlayerRecord() = default;
-    /// The save itself, with its log lines; any thread.
-    static void write(const PlayerRecordData& record);
+    /// Writes `record`, the copy numbered `copy`, unless a later copy was written; any thread.
+    void write(const PlayerRecordData& record, unsigned long long copy);
+
+    unsigned long long copiesTaken = 0;      // main thread: number of the latest copy saved
+    unsigned long long lastWrittenCopy = 0;  // guarded by DBHelper::lockAccess()
 };

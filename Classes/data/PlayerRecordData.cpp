@@ -3,10 +3,29 @@
 #include "data/GameSystemData.h"
 #include "data/UserDbDAO.h"
 
+#include "engine/Log.h"
+
+#include <string>
+
 namespace {
+
 constexpr int NO_CHARACTER = -1;
 constexpr int STATUS_GONE = 4;
 constexpr int NOT_MET = -1;
+constexpr int MONEY_MAX = 999999999;
+constexpr float FULL_POT = 10800.0f;   // s of selling
+
+/// `value` within low .. high (NaN as low); one log line naming `field` when it was not.
+template <typename T>
+T keptWithin(const char* field, T value, T low, T high) {
+    T kept = !(value >= low) ? low : value > high ? high : value;
+    if (!(kept == value)) {
+        engine::log("PlayerRecordData: %s %s is outside %s..%s; using %s", field, std::to_string(value).c_str(),
+                    std::to_string(low).c_str(), std::to_string(high).c_str(), std::to_string(kept).c_str());
+    }
+    return kept;
+}
+
 }  // namespace
 
 PlayerRecordData::PlayerRecordData() {
@@ -14,9 +33,32 @@ PlayerRecordData::PlayerRecordData() {
     resetSeatsStockAndBalloons();
     if (UserDbDAO::isSaveData()) {
         UserDbDAO::load(*this);
+        bringIntoRange();
         extendFoodUnlockFlags();
     } else {
+        bringIntoRange();   // the content's initial food level
         fillNewSave();
+    }
+}
+
+void PlayerRecordData::bringIntoRange() {
+    money = keptWithin("money", money, 0, MONEY_MAX);
+    foodBalance = keptWithin("foodBalance", foodBalance, 0.0f, FULL_POT);
+    if (init != 0 && init != 1) {
+        engine::log("PlayerRecordData: init %d is outside 0..1; using 1", init);
+        init = 1;
+    }
+    // Without content (a missing master database) nothing is known about the foods, and
+    // a save must not lose its food level to that.
+    const int foods = GameSystemData::getFoodMax();
+    if (foods == 0) return;
+    foodLevel = keptWithin("foodLevel", foodLevel, 0, foods);
+    for (int slot = 0; slot < FOOD_STOCK_COUNT; ++slot) {
+        int& food = foodStock[size_t(slot)];
+        if (food >= 0 && food < foods) continue;
+        int replacement = slot < foods ? slot : 0;   // the new-save stock
+        engine::log("PlayerRecordData: food stock %d is outside 0..%d; using %d", food, foods - 1, replacement);
+        food = replacement;
     }
 }
 

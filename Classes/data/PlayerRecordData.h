@@ -56,6 +56,9 @@ public:
 
 private:
     void resetSeatsStockAndBalloons();
+    /// Money, pot, init, food level and stock ids from a save (or the content) brought into
+    /// their ranges, one log line for each value changed.
+    void bringIntoRange();
     void fillNewSave();
     /// Foods a save does not list (older content) read as locked unless below foodLevel.
     void extendFoodUnlockFlags();

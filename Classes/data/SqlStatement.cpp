@@ -2,6 +2,11 @@
 
 #include "engine/Log.h"
 
+#include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+
 SqlStatement::SqlStatement(sqlite3* db_, const std::string& sql) : db(db_) {
     if (sqlite3_prepare_v2(db, sql.c_str(), int(sql.size()), &statement, nullptr) != SQLITE_OK) {
         sqlite3_finalize(statement);
@@ -24,11 +29,23 @@ bool SqlStatement::step() {
 }
 
 int SqlStatement::columnInt(int column) const {
-    return sqlite3_column_int(statement, column);
+    // sqlite3_column_int keeps only the low 32 bits of a larger value.
+    return int(std::clamp<long long>(columnInt64(column), INT_MIN, INT_MAX));
+}
+
+long long SqlStatement::columnInt64(int column) const {
+    return sqlite3_column_int64(statement, column);
 }
 
 double SqlStatement::columnDouble(int column) const {
     return sqlite3_column_double(statement, column);
+}
+
+float SqlStatement::columnFloat(int column) const {
+    double value = columnDouble(column);
+    // Converting a finite double beyond the float range is undefined; infinities convert.
+    if (std::isfinite(value)) value = std::clamp<double>(value, -FLT_MAX, FLT_MAX);
+    return float(value);
 }
 
 std::string SqlStatement::columnText(int column) const {

@@ -20,8 +20,13 @@ public:
     bool isPrepared() const { return statement != nullptr; }
     /// Moves to the next row; false at the end, when not prepared, or on a read error (logged).
     bool step();
+    /// The column as an int; values beyond the int range read as the nearest int.
     int columnInt(int column) const;
+    /// The column as a 64-bit integer, for arithmetic that must not overflow an int.
+    long long columnInt64(int column) const;
     double columnDouble(int column) const;
+    /// The column as a float; finite values beyond the float range read as the largest float.
+    float columnFloat(int column) const;
     /// The column as UTF-8 text; NULL reads as "".
     std::string columnText(int column) const;
 

@@ -14,7 +14,6 @@
 
 namespace {
 
-UserDB* instance = nullptr;   // guarded by DBHelper::lockAccess()
 constexpr int USER_VERSION = 1;
 
 /// Why SQLite cannot read the file at `path`, or "" when it can (or cannot tell).
@@ -35,27 +34,37 @@ std::string unreadableReason(const std::string& path) {
     return reason;
 }
 
-/// `path` followed by ".unreadable-YYYYMMDD-HHMMSS" (UTC), with a counter when taken.
-std::string asideName(const std::string& path) {
+/// `path` followed by ".<label>-YYYYMMDD-HHMMSS" (UTC), with a counter when taken.
+std::string asideName(const std::string& path, const char* label) {
     std::time_t now = std::time_t(engine::wallClockNow());
     std::tm utc{};
     gmtime_r(&now, &utc);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
-    std::string base = path + ".unreadable-" + stamp;
+    std::string base = path + "." + label + "-" + stamp;
     std::string name = base;
     auto* files = engine::FileUtils::getInstance();
-    for (int n = 2; files->isFileExist(name); ++n) name = base + "-" + std::to_string(n);
+    for (int n = 2; files->isFileAtPath(name); ++n) name = base + "-" + std::to_string(n);
     return name;
 }
 
-}  // namespace
-
-UserDB* UserDB::getInstance() {
-    auto lock = lockAccess();
-    if (!instance) instance = new UserDB();
-    return instance;
+/// Moves the file at `path` and its journal aside under asideName; logs what it did and why.
+bool moveAside(const std::string& path, const char* label, const std::string& reason) {
+    auto* files = engine::FileUtils::getInstance();
+    std::string aside = asideName(path, label);
+    if (!files->renameFile(path, aside)) {
+        engine::log("UserDB: %s is %s (%s) and could not be moved aside", path.c_str(), label, reason.c_str());
+        return false;
+    }
+    for (const char* companion : {"-journal", "-wal"}) {
+        if (files->isFileAtPath(path + companion)) files->renameFile(path + companion, aside + companion);
+    }
+    engine::log("UserDB: %s is %s (%s); moved it to %s and starting a new save", path.c_str(), label, reason.c_str(),
+                aside.c_str());
+    return true;
 }
+
+}  // namespace
 
 UserDB::UserDB() {
     dbName = "user.db";
@@ -63,14 +72,6 @@ UserDB::UserDB() {
     baseDbFile = "user.db";
     setAsideIfUnreadable(getDatabasePath());
     connectDatabase();
-}
-
-int UserDB::closeDatabase() {
-    auto lock = lockAccess();
-    int rc = DBHelper::closeDatabase();
-    instance = nullptr;
-    delete this;
-    return rc;
 }
 
 int UserDB::updateDatabase(int oldVersion) {
@@ -95,20 +96,23 @@ void UserDB::createTables() {
     // All or nothing: a schema left half made (the disk full, the app killed) would carry
     // version 1, never be completed, and make every later save fail.
     transactionBegin();
-    bool failed = false;
+    std::string firstError;
     for (const std::string& sql : statements) {
         if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) continue;
         engine::log("UserDB: failed to create table");
         engine::log("%s", sqlite3_errmsg(db));
-        failed = true;   // the remaining statements are still tried
+        if (firstError.empty()) firstError = sqlite3_errmsg(db);   // the remaining statements are still tried
     }
-    if (!failed && transactionCommit() != SQLITE_OK) {
+    if (firstError.empty() && transactionCommit() != SQLITE_OK) {
         engine::log("UserDB: failed to create table");
         engine::log("%s", sqlite3_errmsg(db));
-        failed = true;
+        firstError = sqlite3_errmsg(db);
     }
-    if (failed) {
+    if (!firstError.empty()) {
         transactionRollback();   // version 0 again: the next connection tries anew
+        // Tables in the way (a lost or changed version row, a foreign file) would fail the
+        // same way at every start: such a file is kept aside and the save starts anew.
+        if (holdsSchema() && startNewFile("its save tables cannot be made: " + firstError)) return;
         // One box for the whole schema rather than one per failing statement. The auto-save
         // worker may be the connecting thread, and the box and the director belong to the
         // main thread: it shows them at its next frame.
@@ -119,19 +123,23 @@ void UserDB::createTables() {
     }
 }
 
+bool UserDB::startNewFile(const std::string& why) {
+    DBHelper::closeDatabase();   // the singleton stays; only its file changes
+    if (!moveAside(dbPath, "unusable", why)) {
+        openDatabase(dbPath);
+        return false;
+    }
+    connectDatabase();
+    return true;
+}
+
 void UserDB::setAsideIfUnreadable(const std::string& path) {
-    auto* files = engine::FileUtils::getInstance();
-    if (!files->isFileExist(path)) return;
+    if (!engine::FileUtils::getInstance()->isFileAtPath(path)) return;
     std::string reason = unreadableReason(path);
-    if (reason.empty()) return;
-    std::string aside = asideName(path);
-    if (!files->renameFile(path, aside)) {
-        engine::log("UserDB: %s is unreadable (%s) and could not be moved aside", path.c_str(), reason.c_str());
-        return;
-    }
-    for (const char* companion : {"-journal", "-wal"}) {
-        if (files->isFileExist(path + companion)) files->renameFile(path + companion, aside + companion);
-    }
-    engine::log("UserDB: %s is unreadable (%s); moved it to %s and starting a new save", path.c_str(),
-                reason.c_str(), aside.c_str());
+    if (!reason.empty()) moveAside(path, "unreadable", reason);
+}
+
+bool UserDB::holdsSchema() {
+    SqlStatement objects(db, "select count(*) from sqlite_master");
+    return objects.step() && objects.columnInt(0) > 0;
 }

@@ -1,26 +1,29 @@
 // The save database "user.db" in the writable directory. No such file ships:
 // the first connection writes an empty file, finds version 0 and creates the
-// save tables, all or nothing. A file that is not a readable database is
-// moved aside (kept beside it under a name with the time) and a new one is
-// started.
+// save tables, all or nothing. A file that is not a readable database, or
+// whose tables cannot be made or used, is moved aside (kept beside it under a
+// name with the time) and a new one is started.
 #pragma once
 
 #include "data/DBHelper.h"
 
-class UserDB : public DBHelper {
+class UserDB : public DBSingleton<UserDB> {
 public:
-    /// The live connection, or a new one (connected and version-checked). Hold lockAccess().
-    static UserDB* getInstance();
-    /// Closes the connection and deletes the singleton; the next getInstance reconnects.
-    int closeDatabase() override;
     /// Logs the old version; from version 0 creates the tables.
     int updateDatabase(int oldVersion) override;
-    /// The save schema in one transaction; on a failure it logs, rolls back, and the main
-    /// thread then shows an error box and ends the app.
+    /// The save schema in one transaction; on a failure it logs and rolls back. A file that
+    /// holds tables of its own is then started anew; on a new file the main thread shows an
+    /// error box and ends the app.
     void createTables();
+    /// Moves the working file aside (`why` goes into the log line) and connects to a new one
+    /// with fresh tables; false, connected to the old file again, when it cannot be moved.
+    bool startNewFile(const std::string& why);
 
 private:
+    friend class DBSingleton<UserDB>;
     UserDB();
     /// Moves the working file (and its journal) aside when SQLite cannot read it.
     void setAsideIfUnreadable(const std::string& path);
+    /// True when the open file lists any table, view, index or trigger.
+    bool holdsSchema();
 };

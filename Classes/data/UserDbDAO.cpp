@@ -1,5 +1,6 @@
 #include "data/UserDbDAO.h"
 
+#include "data/DbSession.h"
 #include "data/PlayerRecordData.h"
 #include "data/SqlStatement.h"
 #include "data/SqlText.h"
@@ -63,28 +64,53 @@ std::string saveScript(const PlayerRecordData& r) {
     return sql;
 }
 
+/// Runs the save script in one transaction on `user`; the SQLite result (logged when not OK).
+int runSaveScript(UserDB& user, const std::string& script) {
+    user.transactionBegin();
+    char* error = nullptr;
+    int rc = sqlite3_exec(user.getDB(), script.c_str(), nullptr, nullptr, &error);
+    if (rc != SQLITE_OK) {
+        engine::log("UserDbDAO: %s", error ? error : sqlite3_errmsg(user.getDB()));
+    } else {
+        rc = user.transactionCommit();
+        // A commit that fails (disk full, I/O error) must not be reported as a success.
+        if (rc != SQLITE_OK) engine::log("UserDbDAO: commit failed: %s", sqlite3_errmsg(user.getDB()));
+    }
+    sqlite3_free(error);
+    if (rc != SQLITE_OK) user.transactionRollback();
+    return rc;
+}
+
+/// True for failures that come from the file's tables (missing, views, other columns,
+/// triggers, damage) rather than from the disk or the connection.
+bool tablesUnusable(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_ERROR:
+        case SQLITE_CONSTRAINT:
+        case SQLITE_MISMATCH:
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: return true;
+        default: return false;
+    }
+}
+
 }  // namespace
 
 bool UserDbDAO::isSaveData() {
-    auto lock = DBHelper::lockAccess();
-    bool found = false;
-    {
-        SqlStatement row(UserDB::getInstance()->getDB(), "select id from character limit 1;");
-        found = row.step();
-    }
-    UserDB::getInstance()->closeDatabase();
-    return found;
+    DbSession<UserDB> session;
+    SqlStatement row(session.db(), "select id from character limit 1;");
+    return row.step();
 }
 
 void UserDbDAO::load(PlayerRecordData& r) {
-    auto lock = DBHelper::lockAccess();
-    sqlite3* db = UserDB::getInstance()->getDB();
+    DbSession<UserDB> session;
+    sqlite3* db = session.db();
     {
         SqlStatement row(db, "select init, money, food_balance, food_level, last_time, end from system;");
         if (row.step()) {
             r.init = row.columnInt(0);
             r.money = row.columnInt(1);
-            r.foodBalance = float(row.columnDouble(2));
+            r.foodBalance = row.columnFloat(2);
             r.foodLevel = row.columnInt(3);
             r.lastTime = row.columnDouble(4);
             r.end = row.columnInt(5) != 0;
@@ -99,8 +125,8 @@ void UserDbDAO::load(PlayerRecordData& r) {
             r.status[seat] = rows.columnInt(1);
             r.guchiQuantityCount[seat] = rows.columnInt(2);
             r.guchiPopCount[seat] = rows.columnInt(3);
-            r.guestStateTime[seat] = float(rows.columnDouble(4));
-            r.guestInterval[seat] = float(rows.columnDouble(5));
+            r.guestStateTime[seat] = rows.columnFloat(4);
+            r.guestInterval[seat] = rows.columnFloat(5);
             r.guestCharge[seat] = rows.columnInt(6);
         }
     }
@@ -118,7 +144,7 @@ void UserDbDAO::load(PlayerRecordData& r) {
         for (size_t slot = 0; slot < PlayerRecordData::BALLOON_COUNT && rows.step(); ++slot) {
             r.balloonGuchiId[slot] = rows.columnInt(0);
             r.balloonStateNum[slot] = rows.columnInt(1);
-            r.balloonTimeCount[slot] = float(rows.columnDouble(2));
+            r.balloonTimeCount[slot] = rows.columnFloat(2);
         }
     }
     for (SqlStatement rows(db, "select id, regular, profile_opend_flag, ending_flag from character;"); rows.step();) {
@@ -133,30 +159,17 @@ void UserDbDAO::load(PlayerRecordData& r) {
         r.guchiDetailOpenedFlag[id] = rows.columnInt(2);
         r.guchiOyajiOpenedFlag[id] = rows.columnInt(3);
     }
-    UserDB::getInstance()->closeDatabase();
 }
 
 bool UserDbDAO::save(const PlayerRecordData& record) {
     std::string script = saveScript(record);
-    auto lock = DBHelper::lockAccess();
-    UserDB* user = UserDB::getInstance();
-    user->transactionBegin();
-    char* error = nullptr;
-    bool saved = sqlite3_exec(user->getDB(), script.c_str(), nullptr, nullptr, &error) == SQLITE_OK;
-    if (!saved) {
-        engine::log("UserDbDAO: %s", error ? error : sqlite3_errmsg(user->getDB()));
-    } else if (user->transactionCommit() != SQLITE_OK) {
-        // A commit that fails (disk full, I/O error) must not be reported as a success.
-        engine::log("UserDbDAO: commit failed: %s", sqlite3_errmsg(user->getDB()));
-        saved = false;
-    }
-    sqlite3_free(error);
-    if (saved) {
-        engine::log("データ保存に成功");
-    } else {
-        user->transactionRollback();
-        engine::log("データ保存に失敗");
-    }
-    user->closeDatabase();
+    DbSession<UserDB> session;
+    UserDB& user = session.connection();
+    int rc = runSaveScript(user, script);
+    // Tables that cannot take a save would fail every later save too: the file is kept
+    // aside and the record goes into a new one.
+    if (tablesUnusable(rc) && user.startNewFile("its save tables cannot be used")) rc = runSaveScript(user, script);
+    bool saved = rc == SQLITE_OK;
+    engine::log(saved ? "データ保存に成功" : "データ保存に失敗");
     return saved;
 }

@@ -240,6 +240,11 @@ bool FileUtils::removeFile(const std::string& path) const {
     return removed;
 }
 
+bool FileUtils::isFileAtPath(const std::string& path) const {
+    std::error_code error;
+    return std::filesystem::exists(path, error);
+}
+
 bool FileUtils::renameFile(const std::string& from, const std::string& to) const {
     if (std::rename(from.c_str(), to.c_str()) == 0) return true;
     const int error = errno;

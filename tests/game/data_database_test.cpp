@@ -12,6 +12,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/MessageBox.h"
 #include "engine/Scheduler.h"
 #include "engine/Settings.h"
@@ -159,30 +160,23 @@ TEST_F(DatabaseTest, TwoUnreadableSavesInOneSecondAreBothKept) {
 }
 
 TEST_F(DatabaseTest, SaveTablesThatCannotBeCreatedShowTheErrorBoxOnceAndEndTheApp) {
-    // A readable file without db_version but with a table of that name already: version 0,
-    // and two of the nine statements fail.
-    ASSERT_EQ(fixture::writeDatabase(writable() + "user.db", "create table system(x int); create table food(y int);"),
-              "");
+    // A directory where the save file belongs: no table can be made, and there is no file
+    // to move aside (tables in the way of a readable file are set aside instead: see
+    // data_hostile_save_test.cpp).
+    fs::create_directory(writable() + "user.db");
     EXPECT_FALSE(UserDbDAO::isSaveData());
-    EXPECT_EQ(log.count("UserDB: failed to create table"), 2u);
+    EXPECT_EQ(log.count("UserDB: failed to create table"), 9u);
     engine::Scheduler::runMainThreadTasks();   // the box comes with the next frame
     EXPECT_EQ(log.count("データベースの作成に失敗しました。"), 1u);
     EXPECT_TRUE(engine::Director::getInstance()->isEnding());
-    EXPECT_TRUE(filesStartingWith(writable(), "user.db.unreadable-").empty());
+    EXPECT_TRUE(filesStartingWith(writable(), "user.db.").empty());
 }
 
-TEST_F(DatabaseTest, SaveTablesAreMadeAllOrNothingSoAFailedStartIsRetried) {
-    // Statement 7 of the schema fails on a table in the way; the ones before it must not stay
-    // behind with version 1, or the schema would never be completed and every save would fail.
+TEST_F(DatabaseTest, SaveTablesThatCouldNotBeCreatedAreMadeOnceTheCauseIsGone) {
     const std::string userDb = writable() + "user.db";
-    ASSERT_EQ(fixture::writeDatabase(userDb, "create table food(y int);"), "");
+    fs::create_directory(userDb);
     EXPECT_FALSE(UserDbDAO::isSaveData());
-    EXPECT_EQ(log.count("UserDB: failed to create table"), 1u);
-    EXPECT_EQ(fixture::queryColumn(userDb, "select name from sqlite_master order by name"),
-              std::vector<std::string>{"food"});
-
-    // Once the cause is gone, the next connection makes the schema and saves work.
-    ASSERT_EQ(fixture::runSql(userDb, "drop table food;"), "");
+    fs::remove(userDb);
     PlayerRecordData record;
     EXPECT_TRUE(UserDbDAO::save(record));
     EXPECT_EQ(fixture::queryColumn(userDb, "select version from db_version"), std::vector<std::string>{"1"});
@@ -190,16 +184,52 @@ TEST_F(DatabaseTest, SaveTablesAreMadeAllOrNothingSoAFailedStartIsRetried) {
 
 TEST_F(DatabaseTest, SaveTablesFailingInTheAutoSaveWorkerAreReportedOnTheMainThread) {
     PlayerRecord* record = PlayerRecord::getInstance();
-    // The save file is swapped for one whose tables cannot all be made, so the worker's
-    // own connection has to create them.
-    ASSERT_EQ(fixture::writeDatabase(writable() + "user.db", "create table system(x int);"), "");
+    // The save file gives way to a directory, so the worker's own connection has to try
+    // to create the tables.
+    fs::remove(writable() + "user.db");
+    fs::create_directory(writable() + "user.db");
     std::thread::id shownOn;
     engine::setMessageBoxPresenter([&](const std::string&, const std::string&) { shownOn = std::this_thread::get_id(); });
 
     record->AutoSave(200.0);
     ASSERT_TRUE(pumpUntil([&] { return log.count("auto save done.") == 1 && shownOn != std::thread::id(); }));
     engine::setMessageBoxPresenter({});
-    EXPECT_EQ(log.count("UserDB: failed to create table"), 1u);
+    EXPECT_EQ(log.count("UserDB: failed to create table"), 9u);
     EXPECT_EQ(shownOn, std::this_thread::get_id());
     EXPECT_TRUE(engine::Director::getInstance()->isEnding());
+    fs::remove(writable() + "user.db");
+}
+
+/// The writable directory given relative to the working directory, as a host may set it.
+class RelativeWritableTest : public DatabaseTest {
+protected:
+    void SetUp() override {
+        DatabaseTest::SetUp();
+        previous = fs::current_path();
+        fs::current_path(fs::path(writable()).parent_path().parent_path());
+        engine::FileUtils::getInstance()->setWritablePath("writable/");
+    }
+    void TearDown() override {
+        DatabaseTest::TearDown();
+        fs::current_path(previous);
+    }
+    fs::path previous;
+};
+
+TEST_F(RelativeWritableTest, SaveIsKeptAcrossConnections) {
+    PlayerRecordData record;
+    record.regular[1] = 5;
+    ASSERT_TRUE(UserDbDAO::save(record));
+    EXPECT_TRUE(UserDbDAO::isSaveData());   // the second connection opens the file it finds
+    EXPECT_EQ(fixture::queryColumn(writable() + "user.db", "select regular from character"),
+              std::vector<std::string>{"5"});
+}
+
+TEST_F(RelativeWritableTest, TwoUnreadableSavesInOneSecondAreBothKept) {
+    engine::setWallClock([] { return 1700000000.25; });
+    for (const char* bytes : {"first broken save", "second broken save"}) {
+        writeFile(writable() + "user.db", bytes);
+        UserDbDAO::isSaveData();
+    }
+    EXPECT_EQ(filesStartingWith(writable(), "user.db.unreadable-").size(), 2u);
 }

@@ -10,6 +10,8 @@
 #include "data/GuchiDAO.h"
 #include "data/SystemDAO.h"
 
+#include <climits>
+
 using std::vector;
 
 class MasterTest : public GameTest {
@@ -143,6 +145,8 @@ TEST_F(MasterTest, FoodsAndTheInitialFoodLevel) {
     } cases[] = {
         {"(0, 0), (1, 0), (2, 0), (3, 0), (4, 0), (5, 10)", 5},
         {"(0, 10), (1, 20)", 1},   // no food free from the start: max() is NULL
+        {"(0, 0), (2147483647, 0)", INT_MAX},   // + 1 stays within int
+        {"(0, 0), (5000000000, 0)", INT_MAX},
     };
     for (const auto& c : cases) {
         ASSERT_EQ(fixture::writeMasterDb(writable() + "master.db",
@@ -167,4 +171,15 @@ TEST_F(MasterTest, EndingsAndSystemTexts) {
     std::map<std::string, std::string> texts = SystemDAO::getAll();
     EXPECT_EQ(texts["WELCOM_TEXT"], "welcome");
     EXPECT_EQ(texts["DUP"], "second");   // the last row read
+}
+
+TEST_F(MasterTest, NumbersBeyondTheIntRangeReadAsTheNearestInt) {
+    ASSERT_EQ(fixture::writeMasterDb(writable() + "master.db",
+                                     "insert into food (id, cost_price, sell_price) values "
+                                     "(0, 5000000000, -5000000000);"),
+              "");
+    vector<FoodDTO> foods = FoodDAO::getAllFoods();
+    ASSERT_EQ(foods.size(), 1u);
+    EXPECT_EQ(foods[0].costPrice, INT_MAX);   // not its low 32 bits
+    EXPECT_EQ(foods[0].sellPrice, INT_MIN);
 }

@@ -3,11 +3,14 @@
 #include "game_test.h"
 #include "master_fixture.h"
 
+#include "data/DBHelper.h"
 #include "data/GameSystemData.h"
 #include "data/PlayerRecord.h"
 #include "data/UserDbDAO.h"
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 using std::vector;
 
@@ -192,12 +195,15 @@ TEST_F(PlayerRecordTest, SaveWithMissingTablesKeepsTheDefaultsOfThoseFields) {
     EXPECT_EQ(loaded.status, (std::array<int, 3>{4, 4, 4}));
     EXPECT_EQ(loaded.foodStock, (std::array<int, 3>{0, 1, 2}));
 
-    // Such a save cannot be written (no "state" table): the whole save rolls back.
+    // Such a file cannot take a save (no "state" table): it is set aside and the record
+    // goes into a new file.
+    log.clear();
     loaded.money = 78;
     PlayerRecord::getInstance()->Save();
-    EXPECT_EQ(log.count("データ保存に失敗"), 1u);
-    EXPECT_EQ(rows("select money from system"), vector<std::string>{"77"});
-    EXPECT_EQ(rows("select count(*) from character"), vector<std::string>{"3"});
+    EXPECT_EQ(log.count("is unusable"), 1u);
+    EXPECT_EQ(log.count("データ保存に成功"), 1u);
+    EXPECT_EQ(rows("select money from system"), vector<std::string>{"78"});
+    EXPECT_EQ(rows("select count(*) from state"), vector<std::string>{"3"});
 }
 
 TEST_F(PlayerRecordTest, AutoSaveStartsOneWorkerPer180SecondsWithoutASave) {
@@ -220,7 +226,8 @@ TEST_F(PlayerRecordTest, AutoSaveStartsOneWorkerPer180SecondsWithoutASave) {
 
     // The worker saves, then the main thread logs its task on a later frame.
     EXPECT_TRUE(pumpUntil([&] { return log.count("auto save done.") == 2; }));
-    EXPECT_EQ(log.count("データ保存に成功"), 3u);
+    // The first worker's copy is dropped when the main thread's save got there first.
+    EXPECT_EQ(log.count("データ保存に成功") + log.count("save dropped"), 3u);
     EXPECT_TRUE(UserDbDAO::isSaveData());
 }
 
@@ -253,4 +260,33 @@ TEST_F(PlayerRecordTest, AutoSaveWorkersSaveACopyWhileTheMainThreadGoesOn) {
     PlayerRecordData expected = loaded;
     stamp(expected, n);
     expectSameSave(loaded, expected);
+}
+
+TEST_F(PlayerRecordTest, AStaleAutoSaveCopyLeavesTheNewerSave) {
+    PlayerRecord* record = PlayerRecord::getInstance();
+    record->data.money = 100;
+    {
+        auto lock = DBHelper::lockAccess();   // the worker waits for the data lock
+        record->AutoSave(200.0);              // its copy holds 100
+        record->data.money = 200;
+        record->Save();                       // the newer save is written first
+    }
+    ASSERT_TRUE(pumpUntil([&] { return log.count("auto save done.") == 1; }));
+    EXPECT_EQ(rows("select money from system"), vector<std::string>{"200"});
+    EXPECT_EQ(log.count("is older than the saved copy"), 1u);
+}
+
+TEST_F(PlayerRecordTest, TeardownWaitsForTheAutoSaveWorker) {
+    PlayerRecord* record = PlayerRecord::getInstance();
+    record->data.money = 300;
+    std::thread slowDisk([] {
+        auto lock = DBHelper::lockAccess();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));   // let it take the lock
+    record->AutoSave(200.0);
+    PlayerRecord::destroyInstance();
+    EXPECT_EQ(log.count("データ保存に成功"), 1u);   // the worker had finished
+    slowDisk.join();
+    EXPECT_EQ(rows("select money from system"), vector<std::string>{"300"});
 }

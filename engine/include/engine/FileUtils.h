@@ -63,6 +63,9 @@ public:
     bool createDirectory(const std::string& path) const;
     /// True when a file was removed; a missing file is no error.
     bool removeFile(const std::string& path) const;
+    /// True when something exists at exactly `path` (absolute or relative to the working
+    /// directory) on the local file system: no search-path lookup. For the writable directory.
+    bool isFileAtPath(const std::string& path) const;
     bool renameFile(const std::string& from, const std::string& to) const;
 
 private:

@@ -1,0 +1,162 @@
+// Save files changed behind the game's back: tables that cannot be made or
+// used are set aside and the session's record goes into a new file.
+#include "game_test.h"
+#include "master_fixture.h"
+
+#include "data/GameSystemData.h"
+#include "data/PlayerRecord.h"
+
+#include "engine/Director.h"
+#include "engine/Scheduler.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+using std::vector;
+
+namespace {
+
+struct HostileSave {
+    const char* name;
+    const char* sql;      // run on a good save (or, with `wholeFile`, the file's only content)
+    bool wholeFile;
+    bool setAside;        // false: the file stays in use
+    int loadedMoney;      // 77 when the progress still loads, 0 when the game starts anew
+};
+
+void PrintTo(const HostileSave& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const HostileSave HOSTILE_SAVES[] = {
+    // Found when connecting: the tables cannot be made again.
+    {"VersionZero", "update db_version set version = 0;", false, true, 0},
+    {"VersionNull", "update db_version set version = null;", false, true, 0},
+    {"VersionText", "update db_version set version = 'one';", false, true, 0},
+    {"VersionRowDeleted", "delete from db_version;", false, true, 0},
+    {"ForeignTablesInTheWay", "create table system(x int); create table food(y int);", true, true, 0},
+    {"VersionNegative", "update db_version set version = -3;", false, false, 77},
+    // Found at the first save: the tables cannot be used.
+    {"TablesDropped", "drop table state; drop table food_stock;", false, true, 77},
+    {"TableReplacedByAView", "drop table food; create view food as select 0 as id, 1 as unlock_flag;", false, true,
+     77},
+    {"TableWithOtherColumns", "drop table character; create table character(id int primary key, name text);", false,
+     true, 0},
+    {"TriggerAbortsInserts", "create trigger refuse before insert on guchi begin select raise(abort, 'no'); end;",
+     false, true, 77},
+};
+
+}  // namespace
+
+/// The small content loaded, and the save file at hand.
+class SaveFileTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        shipMaster("jp", fixture::SMALL_CONTENT);
+        GameSystemData::initGameSystemData();
+    }
+    std::string userDb() const { return writable() + "user.db"; }
+    size_t filesSetAside() const {
+        size_t n = 0;
+        for (const auto& entry : fs::directory_iterator(writable())) {
+            if (entry.path().filename().string().rfind("user.db.", 0) == 0) ++n;
+        }
+        return n;
+    }
+};
+
+class HostileSaveTest : public SaveFileTest, public ::testing::WithParamInterface<HostileSave> {};
+
+TEST_P(HostileSaveTest, SessionGoesOnInANewFileAndTheNextSavesWork) {
+    const HostileSave& c = GetParam();
+    PlayerRecord::getInstance()->data.money = 77;
+    PlayerRecord::getInstance()->Save();
+    PlayerRecord::destroyInstance();
+    if (c.wholeFile) {
+        ASSERT_EQ(fixture::writeDatabase(userDb(), c.sql), "");
+    } else {
+        ASSERT_EQ(fixture::runSql(userDb(), c.sql), "");
+    }
+    log.clear();
+
+    PlayerRecord* record = PlayerRecord::getInstance();
+    EXPECT_EQ(record->data.money, c.loadedMoney);
+    record->data.money = 500;
+    record->Save();
+    record->data.money = 501;
+    record->Save();
+    EXPECT_EQ(log.count("データ保存に成功"), 2u);
+    EXPECT_EQ(log.count("データ保存に失敗"), 0u);
+    EXPECT_EQ(filesSetAside(), c.setAside ? 1u : 0u);
+    engine::Scheduler::runMainThreadTasks();
+    EXPECT_FALSE(engine::Director::getInstance()->isEnding());
+
+    PlayerRecord::destroyInstance();
+    EXPECT_EQ(PlayerRecord::getInstance()->data.money, 501);
+    if (c.setAside) {
+        EXPECT_EQ(fixture::queryColumn(userDb(), "select version from db_version"), vector<std::string>{"1"});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostileSaveTest, ::testing::ValuesIn(HOSTILE_SAVES),
+                         [](const ::testing::TestParamInfo<HostileSave>& info) { return info.param.name; });
+
+namespace {
+
+struct OutOfRange {
+    const char* name;
+    const char* sql;                          // run on a good save
+    double (*field)(const PlayerRecordData&);
+    double loaded;                            // the value the game gets
+};
+
+double money(const PlayerRecordData& r) { return r.money; }
+double pot(const PlayerRecordData& r) { return r.foodBalance; }
+double foodLevel(const PlayerRecordData& r) { return r.foodLevel; }
+double init(const PlayerRecordData& r) { return r.init; }
+double secondStock(const PlayerRecordData& r) { return r.foodStock[1]; }
+double thirdStock(const PlayerRecordData& r) { return r.foodStock[2]; }
+
+void PrintTo(const OutOfRange& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const OutOfRange OUT_OF_RANGE[] = {
+    {"MoneyBelowZero", "update system set money = -5;", money, 0},
+    {"MoneyAboveTheCap", "update system set money = 1000000000;", money, 999999999},
+    {"MoneyBeyondInt", "update system set money = 5000000000;", money, 999999999},
+    {"PotBelowEmpty", "update system set food_balance = -0.5;", pot, 0},
+    {"PotAboveFull", "update system set food_balance = 20000;", pot, 10800},
+    {"PotInfinite", "update system set food_balance = 1e999;", pot, 10800},
+    {"FoodLevelBelowZero", "update system set food_level = -1;", foodLevel, 0},
+    {"FoodLevelAboveTheFoods", "update system set food_level = 9;", foodLevel, 5},
+    {"InitTwo", "update system set init = 2;", init, 1},
+    {"InitNegative", "update system set init = -1;", init, 1},
+    {"StockIdTheContentLacks", "update food_stock set id = 7 where rowid = 2;", secondStock, 1},
+    {"StockIdNegative", "update food_stock set id = -1 where rowid = 3;", thirdStock, 2},
+};
+
+}  // namespace
+
+class OutOfRangeSaveTest : public SaveFileTest, public ::testing::WithParamInterface<OutOfRange> {};
+
+TEST_P(OutOfRangeSaveTest, ValueIsBroughtIntoRangeOnceAtLoad) {
+    const OutOfRange& c = GetParam();
+    PlayerRecord::getInstance()->data.init = 0;
+    PlayerRecord::getInstance()->data.money = 77;
+    PlayerRecord::getInstance()->Save();
+    PlayerRecord::destroyInstance();
+    ASSERT_EQ(fixture::runSql(userDb(), c.sql), "");
+    log.clear();
+
+    EXPECT_EQ(c.field(PlayerRecord::getInstance()->data), c.loaded);
+    EXPECT_EQ(log.count("is outside"), 1u);
+    PlayerRecord::getInstance()->Save();
+    PlayerRecord::destroyInstance();
+    EXPECT_EQ(c.field(PlayerRecord::getInstance()->data), c.loaded);   // saved back in range
+    EXPECT_EQ(log.count("is outside"), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OutOfRangeSaveTest, ::testing::ValuesIn(OUT_OF_RANGE),
+                         [](const ::testing::TestParamInfo<OutOfRange>& info) { return info.param.name; });
