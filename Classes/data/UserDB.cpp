@@ -11,6 +11,7 @@
 #include "engine/Scheduler.h"
 
 #include <ctime>
+#include <vector>
 
 namespace {
 
@@ -64,6 +65,47 @@ bool moveAside(const std::string& path, const char* label, const std::string& re
     return true;
 }
 
+/// The save tables after "db_version", in the order they are made.
+const struct SaveTable {
+    const char* name;
+    const char* create;
+} SAVE_TABLES[] = {
+    {"system", "create table system(init int, day int, money int, food_balance real, food_level int, last_time real, "
+               "end int);"},
+    {"state", "create table state(character_id int, status int, guchi_quantity_count int, guchi_pop_count int, "
+              "guest_state_time real, guest_interval real, guest_charge int);"},
+    {"guchi", "create table guchi(id int primary key, count int, detail_opened_flag int, oyaji_opened_flag int);"},
+    {"guchi_balloon", "create table guchi_balloon(guchi_id int, state_num int, time_count real);"},
+    {"food", "create table food(id int primary key, unlock_flag int);"},
+    {"food_stock", "create table food_stock(id int);"},
+    {"character", "create table character(id int primary key, regular int, profile_opend_flag int, ending_flag int);"},
+};
+
+/// "type:name type, ..." of the object `name` in `db`; "" when there is none. `name` is one of
+/// the save's own table names.
+std::string shapeOf(sqlite3* db, const std::string& name) {
+    std::string shape;
+    SqlStatement type(db, "select type from sqlite_master where name = '" + name + "'");
+    if (!type.step()) return shape;
+    shape = type.columnText(0) + ":";
+    for (SqlStatement columns(db, "pragma table_info(" + name + ")"); columns.step();) {
+        shape += columns.columnText(1) + " " + columns.columnText(2) + ",";
+    }
+    return shape;
+}
+
+/// True when `db` holds every save table with the columns a new save gets.
+bool holdsSaveTables(sqlite3* db) {
+    sqlite3* fresh = nullptr;
+    bool same = sqlite3_open(":memory:", &fresh) == SQLITE_OK;
+    for (const SaveTable& table : SAVE_TABLES) {
+        same = same && sqlite3_exec(fresh, table.create, nullptr, nullptr, nullptr) == SQLITE_OK &&
+               shapeOf(db, table.name) == shapeOf(fresh, table.name);
+    }
+    sqlite3_close_v2(fresh);
+    return same;
+}
+
 }  // namespace
 
 UserDB::UserDB() {
@@ -76,23 +118,38 @@ UserDB::UserDB() {
 
 int UserDB::updateDatabase(int oldVersion) {
     engine::log("UserDB::updateDatabase ver=%d", oldVersion);
-    if (oldVersion == 0) createTables();
+    if (oldVersion > 0) return 0;
+    // A lost, unreadable or negative version on a file whose save tables are all there as made:
+    // the progress is kept and only the row is written again.
+    if (holdsSaveTables(db) && restoreVersionRow()) return 0;
+    createTables();
     return 0;
 }
 
+bool UserDB::restoreVersionRow() {
+    const std::string kind = shapeOf(db, "db_version");
+    if (!kind.empty() && kind.rfind("table:", 0) != 0) return false;   // a view or the like
+    const std::string clear = kind.empty() ? "create table db_version(version int);" : "delete from db_version;";
+    transactionBegin();
+    if (sqlite3_exec(db, clear.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK &&
+        sqlite3_exec(db, versionRow().c_str(), nullptr, nullptr, nullptr) == SQLITE_OK &&
+        transactionCommit() == SQLITE_OK) {
+        engine::log("UserDB: the save's version row was lost or unreadable; wrote version %d again and kept the save",
+                    version);
+        return true;
+    }
+    engine::log("UserDB: cannot write the save's version row: %s", sqlite3_errmsg(db));
+    transactionRollback();
+    return false;
+}
+
+std::string UserDB::versionRow() const {
+    return SqlText::format("insert into db_version (version) values(%d);", version);
+}
+
 void UserDB::createTables() {
-    const std::string statements[] = {
-        "create table db_version(version int);",
-        SqlText::format("insert into db_version (version) values(%d);", version),
-        "create table system(init int, day int, money int, food_balance real, food_level int, last_time real, end int);",
-        "create table state(character_id int, status int, guchi_quantity_count int, guchi_pop_count int, "
-        "guest_state_time real, guest_interval real, guest_charge int);",
-        "create table guchi(id int primary key, count int, detail_opened_flag int, oyaji_opened_flag int);",
-        "create table guchi_balloon(guchi_id int, state_num int, time_count real);",
-        "create table food(id int primary key, unlock_flag int);",
-        "create table food_stock(id int);",
-        "create table character(id int primary key, regular int, profile_opend_flag int, ending_flag int);",
-    };
+    std::vector<std::string> statements = {"create table db_version(version int);", versionRow()};
+    for (const SaveTable& table : SAVE_TABLES) statements.push_back(table.create);
     // All or nothing: a schema left half made (the disk full, the app killed) would carry
     // version 1, never be completed, and make every later save fail.
     transactionBegin();

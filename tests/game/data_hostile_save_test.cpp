@@ -29,11 +29,17 @@ void PrintTo(const HostileSave& c, std::ostream* out) {
 }
 
 const HostileSave HOSTILE_SAVES[] = {
-    // Found when connecting: the tables cannot be made again.
-    {"VersionZero", "update db_version set version = 0;", false, true, 0},
-    {"VersionNull", "update db_version set version = null;", false, true, 0},
-    {"VersionText", "update db_version set version = 'one';", false, true, 0},
-    {"VersionRowDeleted", "delete from db_version;", false, true, 0},
+    // Found when connecting: a lost version row on good tables is written again; tables that
+    // are not the save's cannot be made again.
+    {"VersionZero", "update db_version set version = 0;", false, false, 77},
+    {"VersionNull", "update db_version set version = null;", false, false, 77},
+    {"VersionText", "update db_version set version = 'one';", false, false, 77},
+    {"VersionRowDeleted", "delete from db_version;", false, false, 77},
+    {"VersionTableDropped", "drop table db_version;", false, false, 77},
+    {"VersionTableReplacedByAView", "drop table db_version; create view db_version as select 0 as version;", false,
+     true, 0},
+    {"VersionLostAndATableChanged", "delete from db_version; drop table food; create table food(id int);", false,
+     true, 0},
     {"ForeignTablesInTheWay", "create table system(x int); create table food(y int);", true, true, 0},
     {"VersionNegative", "update db_version set version = -3;", false, false, 77},
     // Found at the first save: the tables cannot be used.
@@ -94,7 +100,7 @@ TEST_P(HostileSaveTest, SessionGoesOnInANewFileAndTheNextSavesWork) {
 
     PlayerRecord::destroyInstance();
     EXPECT_EQ(PlayerRecord::getInstance()->data.money, 501);
-    if (c.setAside) {
+    if (c.loadedMoney == 77 || c.setAside) {
         EXPECT_EQ(fixture::queryColumn(userDb(), "select version from db_version"), vector<std::string>{"1"});
     }
 }
