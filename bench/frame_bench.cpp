@@ -1,5 +1,8 @@
 // One frame of a scene with 500 moving sprites (each moving and turning for
 // ever): the update alone, and the update plus software drawing at 640 x 1136.
+// One frame of the stall's backdrop: its three full-screen pictures from the
+// build's asset tree, layered as the stall scene layers them, drawn by the
+// software renderer into a 640 x 1136 window as the headless program opens it.
 
 #include "SdlFontDevice.h"
 #include "SdlRenderDevice.h"
@@ -9,11 +12,17 @@
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/Texture.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -94,6 +103,92 @@ void BM_Frame500Sprites_UpdateAndSoftwareRender(benchmark::State& state) { runFr
 
 BENCHMARK(BM_Frame500Sprites_UpdateOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Frame500Sprites_UpdateAndSoftwareRender)->Unit(benchmark::kMicrosecond);
+
+// The headless program's window and software renderer (dummy video driver,
+// linear filtering, the design size as logical size) with the stall's backdrop:
+// the street (z 100), the counter (z 300) and the pot's front (z 330, its
+// bottom right corner 480 below the centre).
+class StallBackdrop {
+public:
+    StallBackdrop() {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        SDL_InitSubSystem(SDL_INIT_VIDEO);
+        window = SDL_CreateWindow("frame_bench", 0, 0, WIDTH, HEIGHT, 0);
+        sdlRenderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE)
+                             : nullptr;
+        if (!sdlRenderer) return;
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        SDL_RenderSetLogicalSize(sdlRenderer, WIDTH, HEIGHT);
+        device = std::make_unique<SdlRenderDevice>(sdlRenderer);
+        renderer = std::make_unique<Renderer>(*device, fonts);
+
+        Scene* scene = Scene::create();
+        Layer* layer = Layer::create();
+        layer->setPosition(WIDTH / 2.0f, HEIGHT / 2.0f);
+        scene->addChild(layer);
+        Sprite* street = picture("bg02_01");
+        Sprite* counter = picture("bg02_02");
+        Sprite* front = picture("bg02_03");
+        if (!street || !counter || !front) return;
+        layer->addChild(street, 100);
+        layer->addChild(counter, 300);
+        front->setAnchorPoint(Vec2(1, 0));
+        front->setPosition(WIDTH / 2.0f, -480);
+        layer->addChild(front, 330);
+        Director::getInstance()->runWithScene(scene);
+        Director::getInstance()->setRenderer(renderer.get());
+        ready = true;
+    }
+    ~StallBackdrop() {
+        Director::destroyInstance();   // the sprites and their textures go before the device
+        textures.clear();
+        renderer.reset();
+        device.reset();
+        if (sdlRenderer) SDL_DestroyRenderer(sdlRenderer);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    StallBackdrop(const StallBackdrop&) = delete;
+    StallBackdrop& operator=(const StallBackdrop&) = delete;
+
+    /// False when the window, the renderer or a picture could not be had.
+    bool isReady() const { return ready; }
+    /// Draws one frame and shows it, as the program's loop does.
+    void frame() {
+        Director::getInstance()->mainLoop(FRAME);
+        device->present();
+    }
+
+private:
+    /// A sprite of the build's background picture `name` (nullptr when it cannot be read).
+    Sprite* picture(const std::string& name) {
+        std::ifstream in(std::string(ODEN_ASSET_DIR) + "/localize_com/bg/" + name + ".png", std::ios::binary);
+        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        RefPtr<Texture> texture = device->createTexture(bytes.data(), bytes.size(), name);
+        if (!texture) return nullptr;
+        textures.push_back(texture);
+        return Sprite::createWithTexture(texture.get());
+    }
+
+    SDL_Window* window = nullptr;
+    SDL_Renderer* sdlRenderer = nullptr;
+    std::unique_ptr<SdlRenderDevice> device;
+    SdlFontDevice fonts;
+    std::unique_ptr<Renderer> renderer;
+    std::vector<RefPtr<Texture>> textures;
+    bool ready = false;
+};
+
+void BM_FrameStallBackdrop_SoftwareRender(benchmark::State& state) {
+    StallBackdrop backdrop;
+    if (!backdrop.isReady()) {
+        state.SkipWithError("no headless window or no stall pictures (build the assets target)");
+        return;
+    }
+    for (auto _ : state) backdrop.frame();
+}
+
+BENCHMARK(BM_FrameStallBackdrop_SoftwareRender)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -57,7 +57,7 @@ protected:
         sdl = SDL_CreateSoftwareRenderer(surface);
         ASSERT_NE(sdl, nullptr) << SDL_GetError();
         SDL_RenderSetLogicalSize(sdl, DESIGN_WIDTH, DESIGN_HEIGHT);
-        device = std::make_unique<engine::SdlRenderDevice>(sdl);
+        device = std::make_unique<engine::SdlRenderDevice>(sdl, surface->format->format);
         fonts = std::make_unique<engine::SdlFontDevice>();
         renderer = std::make_unique<engine::Renderer>(*device, *fonts);
         engine::Director::getInstance()->setRenderer(renderer.get());
@@ -97,18 +97,13 @@ protected:
     /// Writes a width x height PNG into the temp directory, pixel (x, y) (y down) coloured by `paint`.
     std::string writePng(const std::string& name, int width, int height,
                          const std::function<engine::Color4B(int x, int y)>& paint) {
-        SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                engine::Color4B c = paint(x, y);
-                uint8_t* p = static_cast<uint8_t*>(picture->pixels) + y * picture->pitch + x * 4;
-                p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
-            }
-        }
-        std::string path = temp.file(name);
-        EXPECT_EQ(IMG_SavePNG(picture, path.c_str()), 0) << IMG_GetError();
-        SDL_FreeSurface(picture);
-        return path;
+        return savePicture(name, width, height, paint, SDL_PIXELFORMAT_RGBA32);
+    }
+
+    /// The same as an RGB PNG, without an alpha channel (the paint's alpha is dropped).
+    std::string writeOpaquePng(const std::string& name, int width, int height,
+                               const std::function<engine::Color4B(int x, int y)>& paint) {
+        return savePicture(name, width, height, paint, SDL_PIXELFORMAT_RGB24);
     }
 
     TempDir temp;
@@ -117,6 +112,25 @@ protected:
     std::unique_ptr<engine::SdlRenderDevice> device;
     std::unique_ptr<engine::SdlFontDevice> fonts;
     std::unique_ptr<engine::Renderer> renderer;
+
+private:
+    std::string savePicture(const std::string& name, int width, int height,
+                            const std::function<engine::Color4B(int x, int y)>& paint, uint32_t format) {
+        SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                engine::Color4B c = paint(x, y);
+                uint8_t* p = static_cast<uint8_t*>(picture->pixels) + y * picture->pitch + x * 4;
+                p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+            }
+        }
+        SDL_Surface* saved = format == SDL_PIXELFORMAT_RGBA32 ? picture : SDL_ConvertSurfaceFormat(picture, format, 0);
+        std::string path = temp.file(name);
+        EXPECT_EQ(IMG_SavePNG(saved, path.c_str()), 0) << IMG_GetError();
+        if (saved != picture) SDL_FreeSurface(saved);
+        SDL_FreeSurface(picture);
+        return path;
+    }
 };
 
 }  // namespace engine_test

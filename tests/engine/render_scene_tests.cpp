@@ -36,11 +36,11 @@ Color4B colorAt(SDL_Surface* picture, int x, int yDown) {
 
 class RenderScene : public engine_test::RenderFixture {
 protected:
-    /// 40 x 40, quadrants red (top left), green (top right), blue (bottom left), white (bottom right).
-    std::string quadrants() {
-        return writePng("quadrants.png", 40, 40, [](int x, int y) {
-            return y < 20 ? (x < 20 ? RED : GREEN) : (x < 20 ? BLUE : WHITE);
-        });
+    /// 40 x 40, quadrants red (top left), green (top right), blue (bottom left), white (bottom right);
+    /// an RGB picture when `opaque`.
+    std::string quadrants(bool opaque = false) {
+        auto paint = [](int x, int y) { return y < 20 ? (x < 20 ? RED : GREEN) : (x < 20 ? BLUE : WHITE); };
+        return opaque ? writeOpaquePng("quadrants-rgb.png", 40, 40, paint) : writePng("quadrants.png", 40, 40, paint);
     }
 };
 
@@ -105,59 +105,67 @@ TEST_F(RenderScene, ScreenshotShowsKnownScene) {
 // Flips mirror the picture inside the sprite's rectangle; a negative scale
 // does the same through the transform. Unskewed transforms go as sprite
 // copies, skewed ones (a parent stretched around a turned child) as textured
-// triangles: both paths must agree.
+// triangles: both paths must agree, for pictures with alpha (blended) and
+// without (copied).
 TEST_F(RenderScene, FlipsMirrorScalesAndRotationsOnBothPaths) {
     auto colorOf = [](char c) { return c == 'R' ? RED : c == 'G' ? GREEN : c == 'B' ? BLUE : WHITE; };
     engine::Scene* scene = runScene();
-    Node* parent = Node::create();
-    parent->setPosition(320, 568);
-    scene->addChild(parent);
-    Sprite* sprite = Sprite::create(quadrants());
-    parent->addChild(sprite);
-    auto pose = [&](bool flipX, bool flipY, float scaleX, float scaleY, float rotation) {
-        sprite->setFlippedX(flipX);
-        sprite->setFlippedY(flipY);
-        sprite->setScale(scaleX, scaleY);
-        sprite->setRotation(rotation);
-        drawFrame();
-        return "flip " + std::to_string(flipX) + std::to_string(flipY) + " scale " + std::to_string(scaleX) + "x" +
-               std::to_string(scaleY) + " rotation " + std::to_string(rotation);
-    };
+    for (bool opaque : {false, true}) {
+        SCOPED_TRACE(opaque ? "picture without alpha" : "picture with alpha");
+        Node* parent = Node::create();
+        parent->setPosition(320, 568);
+        scene->addChild(parent);
+        Sprite* sprite = Sprite::create(quadrants(opaque));
+        parent->addChild(sprite);
+        auto pose = [&](bool flipX, bool flipY, float scaleX, float scaleY, float rotation) {
+            sprite->setFlippedX(flipX);
+            sprite->setFlippedY(flipY);
+            sprite->setScale(scaleX, scaleY);
+            sprite->setRotation(rotation);
+            drawFrame();
+            return "flip " + std::to_string(flipX) + std::to_string(flipY) + " scale " + std::to_string(scaleX) + "x" +
+                   std::to_string(scaleY) + " rotation " + std::to_string(rotation);
+        };
 
-    const struct {
-        bool flipX, flipY;
-        float scaleX, scaleY, rotation;
-        const char* screen;   // colours at the sprite's top left, top right, bottom left, bottom right
-    } unskewed[] = {
-        {false, false, 1, 1, 0, "RGBW"},  {true, false, 1, 1, 0, "GRWB"},   {false, true, 1, 1, 0, "BWRG"},
-        {true, true, 1, 1, 0, "WBGR"},    {false, false, -1, 1, 0, "GRWB"}, {true, false, -1, 1, 0, "RGBW"},
-        {false, false, 1, -1, 0, "BWRG"}, {false, false, 2, 1, 0, "RGBW"},  {true, true, 2, 1, 0, "WBGR"},
-        {false, false, 1, 1, 90, "BRWG"}, {false, false, 1.5f, 1, 90, "BRWG"}, {true, false, 1, 2, 90, "WGBR"},
-    };
-    for (const auto& c : unskewed) {
-        std::string what = pose(c.flipX, c.flipY, c.scaleX, c.scaleY, c.rotation);
-        EXPECT_TRUE(colorNear(pixelAt(312, 576), colorOf(c.screen[0]))) << what << ", top left";
-        EXPECT_TRUE(colorNear(pixelAt(328, 576), colorOf(c.screen[1]))) << what << ", top right";
-        EXPECT_TRUE(colorNear(pixelAt(312, 560), colorOf(c.screen[2]))) << what << ", bottom left";
-        EXPECT_TRUE(colorNear(pixelAt(328, 560), colorOf(c.screen[3]))) << what << ", bottom right";
-    }
+        const struct {
+            bool flipX, flipY;
+            float scaleX, scaleY, rotation;
+            const char* screen;   // colours at the sprite's top left, top right, bottom left, bottom right
+        } unskewed[] = {
+            {false, false, 1, 1, 0, "RGBW"},  {true, false, 1, 1, 0, "GRWB"},   {false, true, 1, 1, 0, "BWRG"},
+            {true, true, 1, 1, 0, "WBGR"},    {false, false, -1, 1, 0, "GRWB"}, {true, false, -1, 1, 0, "RGBW"},
+            {false, false, 1, -1, 0, "BWRG"}, {false, false, 2, 1, 0, "RGBW"},  {true, true, 2, 1, 0, "WBGR"},
+            {false, false, 1, 1, 90, "BRWG"}, {false, false, 1.5f, 1, 90, "BRWG"}, {true, false, 1, 2, 90, "WGBR"},
+        };
+        for (const auto& c : unskewed) {
+            std::string what = pose(c.flipX, c.flipY, c.scaleX, c.scaleY, c.rotation);
+            EXPECT_TRUE(colorNear(pixelAt(312, 576), colorOf(c.screen[0]))) << what << ", top left";
+            EXPECT_TRUE(colorNear(pixelAt(328, 576), colorOf(c.screen[1]))) << what << ", top right";
+            EXPECT_TRUE(colorNear(pixelAt(312, 560), colorOf(c.screen[2]))) << what << ", bottom left";
+            EXPECT_TRUE(colorNear(pixelAt(328, 560), colorOf(c.screen[3]))) << what << ", bottom right";
+        }
 
-    // Turned 45 degrees inside a parent stretched vertically: the quadrants
-    // point up (top left), right (top right), down (bottom right), left (bottom left).
-    parent->setScale(1, 2);
-    const struct {
-        bool flipX, flipY;
-        float rotation;
-        const char* compass;   // colours above, right of, below and left of the centre
-    } skewed[] = {
-        {false, false, 45, "RGWB"}, {true, false, 45, "GRBW"}, {false, true, 45, "BWGR"}, {false, false, -45, "GWBR"},
-    };
-    for (const auto& c : skewed) {
-        std::string what = pose(c.flipX, c.flipY, 1, 1, c.rotation) + " in a stretched parent";
-        EXPECT_TRUE(colorNear(pixelAt(320, 584), colorOf(c.compass[0]))) << what << ", above";
-        EXPECT_TRUE(colorNear(pixelAt(332, 568), colorOf(c.compass[1]))) << what << ", right";
-        EXPECT_TRUE(colorNear(pixelAt(320, 552), colorOf(c.compass[2]))) << what << ", below";
-        EXPECT_TRUE(colorNear(pixelAt(308, 568), colorOf(c.compass[3]))) << what << ", left";
+        // Turned 45 degrees inside a parent stretched vertically: the quadrants
+        // point up (top left), right (top right), down (bottom right), left (bottom left).
+        parent->setScale(1, 2);
+        const struct {
+            bool flipX, flipY;
+            float rotation;
+            const char* compass;   // colours above, right of, below and left of the centre
+        } skewed[] = {
+            {false, false, 45, "RGWB"},
+            {true, false, 45, "GRBW"},
+            {false, true, 45, "BWGR"},
+            {false, false, -45, "GWBR"},
+        };
+        for (const auto& c : skewed) {
+            std::string what = pose(c.flipX, c.flipY, 1, 1, c.rotation) + " in a stretched parent";
+            EXPECT_TRUE(colorNear(pixelAt(320, 584), colorOf(c.compass[0]))) << what << ", above";
+            EXPECT_TRUE(colorNear(pixelAt(332, 568), colorOf(c.compass[1]))) << what << ", right";
+            EXPECT_TRUE(colorNear(pixelAt(320, 552), colorOf(c.compass[2]))) << what << ", below";
+            EXPECT_TRUE(colorNear(pixelAt(308, 568), colorOf(c.compass[3]))) << what << ", left";
+        }
+        parent->removeFromParent();
     }
 }
 

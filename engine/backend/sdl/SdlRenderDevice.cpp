@@ -13,23 +13,56 @@ namespace engine {
 
 namespace {
 
-/// A texture that owns its SDL_Texture.
+/// A texture that owns its SDL_Texture; `opaque` when its picture has no alpha channel.
 class SdlTexture final : public Texture {
 public:
-    SdlTexture(SDL_Texture* t, int w, int h) : Texture(w, h), handle(t) {}
+    SdlTexture(SDL_Texture* t, int w, int h, bool o) : Texture(w, h), handle(t), opaque(o) {}
     ~SdlTexture() override { SDL_DestroyTexture(handle); }
     SDL_Texture* handle;
+    bool opaque;
 };
 
+const SdlTexture& asSdl(const Texture& texture) {
+    return static_cast<const SdlTexture&>(texture);
+}
+
 SDL_Texture* handleOf(const Texture& texture) {
-    return static_cast<const SdlTexture&>(texture).handle;
+    return asSdl(texture).handle;
+}
+
+bool supports(const SDL_RendererInfo& info, Uint32 format) {
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+        if (info.texture_formats[i] == format) return true;
+    }
+    return false;
+}
+
+/// The format of the surface the software renderer draws into: `given`, else its window's.
+Uint32 softwareTargetFormat(SDL_Renderer* renderer, Uint32 given) {
+    if (given != SDL_PIXELFORMAT_UNKNOWN) return given;
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+    return surface ? surface->format->format : Uint32(SDL_PIXELFORMAT_UNKNOWN);
 }
 
 }  // namespace
 
-SdlRenderDevice::SdlRenderDevice(SDL_Renderer* r) : renderer(r) {
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* r, uint32_t targetFormat) : renderer(r) {
     SDL_RendererInfo info;
     software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (!software) return;
+    // Opaque pictures in the target's own layout are blitted as a plain copy.
+    // Pictures with alpha keep SDL's layout (straight RGBA as decoded): in the
+    // target's layout SDL blends them with another blender that rounds edge
+    // pixels differently, for a few percent of speed.
+    const Uint32 target = softwareTargetFormat(renderer, targetFormat);
+    if (target == SDL_PIXELFORMAT_UNKNOWN) return;   // a windowless renderer whose target was not named
+    if (!supports(info, target)) {
+        log("SdlRenderDevice: cannot draw into %s directly; opaque pictures keep SDL's layout",
+            SDL_GetPixelFormatName(target));
+        return;
+    }
+    opaqueFormat = target;
 }
 
 SdlRenderDevice::~SdlRenderDevice() = default;
@@ -38,7 +71,11 @@ void SdlRenderDevice::present() {
     SDL_RenderPresent(renderer);
 }
 
-RefPtr<Texture> SdlRenderDevice::adopt(SDL_Texture* texture, const char* what) {
+SDL_Texture* SdlRenderDevice::sdlTextureOf(const Texture& texture) {
+    return handleOf(texture);
+}
+
+RefPtr<Texture> SdlRenderDevice::adopt(SDL_Texture* texture, const char* what, bool opaque) {
     if (!texture) {
         log("cannot create a texture for %s: %s", what, SDL_GetError());
         return {};
@@ -46,20 +83,33 @@ RefPtr<Texture> SdlRenderDevice::adopt(SDL_Texture* texture, const char* what) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    RefPtr<Texture> result(new SdlTexture(texture, w, h));
+    RefPtr<Texture> result(new SdlTexture(texture, w, h, opaque));
     result->release();   // the RefPtr holds the only reference
     return result;
 }
 
+RefPtr<Texture> SdlRenderDevice::fromPicture(SDL_Surface* picture, const char* name) {
+    // A colour key is transparency too: SDL turns it into alpha.
+    const bool opaque = picture->format->Amask == 0 && !SDL_HasColorKey(picture);
+    SDL_Surface* converted = nullptr;
+    if (opaque && opaqueFormat != SDL_PIXELFORMAT_UNKNOWN && picture->format->format != opaqueFormat) {
+        converted = SDL_ConvertSurfaceFormat(picture, opaqueFormat, 0);
+        if (!converted) log("cannot convert image %s for drawing (%s); it is drawn as decoded", name, SDL_GetError());
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, converted ? converted : picture);
+    SDL_FreeSurface(converted);
+    return adopt(texture, name, opaque);
+}
+
 RefPtr<Texture> SdlRenderDevice::createTexture(const uint8_t* data, size_t size, const std::string& name) {
-    SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(data, int(size)), 1);
-    if (!surface) {
+    SDL_Surface* picture = IMG_Load_RW(SDL_RWFromConstMem(data, int(size)), 1);
+    if (!picture) {
         log("cannot decode image %s: %s", name.c_str(), IMG_GetError());
         return {};
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-    SDL_FreeSurface(surface);
-    return adopt(texture, name.c_str());
+    RefPtr<Texture> texture = fromPicture(picture, name.c_str());
+    SDL_FreeSurface(picture);
+    return texture;
 }
 
 RefPtr<Texture> SdlRenderDevice::createTexture(const Image& image) {
@@ -73,12 +123,12 @@ RefPtr<Texture> SdlRenderDevice::createTexture(const Image& image) {
         SDL_DestroyTexture(texture);
         texture = nullptr;
     }
-    return adopt(texture, "pixels");
+    return adopt(texture, "pixels", false);
 }
 
 RefPtr<Texture> SdlRenderDevice::createTargetTexture(int width, int height) {
     return adopt(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height),
-                 "a render target");
+                 "a render target", false);
 }
 
 void SdlRenderDevice::setTarget(Texture* t) {
@@ -102,7 +152,13 @@ float SdlRenderDevice::targetHeight() const {
 void SdlRenderDevice::drawSprite(const Texture& texture, const Rect& source, const Vec2& center,
                                  const Size& size, float degrees, bool flipX, bool flipY,
                                  const Color4B& color) {
-    SDL_Texture* handle = handleOf(texture);
+    const SdlTexture& drawn = asSdl(texture);
+    SDL_Texture* handle = drawn.handle;
+    // An opaque picture copied as it is needs no blending; the software
+    // renderer has no fast blender for pictures without alpha. The mode is set
+    // on every draw: the same texture may be drawn faded later in the frame.
+    const bool copy = drawn.opaque && color == Color4B::WHITE;
+    SDL_SetTextureBlendMode(handle, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(handle, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(handle, color.a);
     SDL_Rect src{int(std::lround(source.origin.x)), int(std::lround(source.origin.y)),
@@ -116,6 +172,7 @@ void SdlRenderDevice::drawSprite(const Texture& texture, const Rect& source, con
 void SdlRenderDevice::drawTriangles(const Texture* texture, const Vertex* vertices, size_t vertexCount,
                                     const int* indices, size_t indexCount) {
     float height = targetHeight();
+    if (texture) SDL_SetTextureBlendMode(handleOf(*texture), SDL_BLENDMODE_BLEND);   // drawSprite may have unset it
     auto convert = [height](const Vertex& v) {
         // SDL refuses uvs outside 0..1; rounding may step just past the edge.
         return SDL_Vertex{{v.position.x, height - v.position.y},

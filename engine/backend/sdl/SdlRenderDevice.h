@@ -4,13 +4,20 @@
 // the design size (SDL_RenderSetLogicalSize), then constructs this device,
 // a Renderer over it, and hands the Renderer to the Director. After each
 // Director::mainLoop (and any screenshot) it calls present().
+//
+// A picture without an alpha channel drawn at full opacity and untinted is
+// copied instead of blended (SDL's software renderer has no fast blender for
+// such pictures); on that renderer these pictures are also converted at load
+// to the pixel layout of the surface it draws into, so the copy is plain.
 #pragma once
 
 #include "engine/RenderDevice.h"
 
+#include <cstdint>
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
 
@@ -19,7 +26,9 @@ namespace engine {
 class SdlRenderDevice final : public RenderDevice {
 public:
     /// `renderer` is not owned; it must outlive this device and every texture made by it.
-    explicit SdlRenderDevice(SDL_Renderer* renderer);
+    /// `targetFormat`: the SDL pixel format of the surface a windowless software renderer
+    /// (SDL_CreateSoftwareRenderer) draws into; 0 = its window's surface (SDL's own choice without one).
+    explicit SdlRenderDevice(SDL_Renderer* renderer, uint32_t targetFormat = 0);
     ~SdlRenderDevice() override;
     SdlRenderDevice(const SdlRenderDevice&) = delete;
     SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
@@ -27,6 +36,8 @@ public:
     /// Shows the frame drawn since the last present.
     void present();
     SDL_Renderer* getSdlRenderer() const { return renderer; }
+    /// The SDL texture behind a texture made by this device (owned by that texture).
+    static SDL_Texture* sdlTextureOf(const Texture& texture);
 
     RefPtr<Texture> createTexture(const uint8_t* data, size_t size, const std::string& name) override;
     RefPtr<Texture> createTexture(const Image& image) override;
@@ -42,10 +53,13 @@ public:
 private:
     /// Height of the current target in design units, for flipping y.
     float targetHeight() const;
-    RefPtr<Texture> adopt(SDL_Texture* texture, const char* what);
+    /// A texture with the picture's pixels in the layout chosen for it; `picture` stays the caller's.
+    RefPtr<Texture> fromPicture(SDL_Surface* picture, const char* name);
+    RefPtr<Texture> adopt(SDL_Texture* texture, const char* what, bool opaque);
 
     SDL_Renderer* renderer;              // not owned
     bool software = false;               // SDL's software renderer (see drawTriangles)
+    uint32_t opaqueFormat = 0;           // texture format for pictures without alpha (0 = SDL's choice)
     Texture* target = nullptr;           // current render target (nullptr = screen), kept alive by the Renderer's caller
     std::vector<SDL_Vertex> converted;   // scratch for drawTriangles
 };
