@@ -1,5 +1,6 @@
 #include "data/MasterDB.h"
 
+#include "platform/AssetNames.h"
 #include "platform/Util.h"
 
 #include "engine/Log.h"
@@ -11,7 +12,7 @@ constexpr int MASTER_VERSION = 4;
 MasterDB::MasterDB() {
     dbName = "master.db";
     version = MASTER_VERSION;
-    baseDbFile = "localize_" + corva::Util::getLocalizeStr() + "/DB/" + dbName;
+    baseDbFile = asset_names::masterDatabase(asset_names::languageFolder(corva::Util::getLocalizeStr()));
     connectDatabase();
 }
 
