@@ -1,16 +1,24 @@
 // The complaint balloons floating above the counter (at most 30): restoring
-// them from the player record, their motion, collecting them by touch.
-//
-// For now there are no balloons: the game manager creates, restores, steps
-// and touches the balloon set at its places, and balloons come later.
+// them from the player record, their motion, collecting them by touch, and
+// the questions the guests and the owner events ask about them.
 #pragma once
+
+#include "data/GuchiDTO.h"
 
 #include "engine/Math.h"
 
+#include <map>
+#include <memory>
+#include <vector>
+
+class Balloon;
+
 class BalloonMan {
 public:
-    BalloonMan() = default;
-    virtual ~BalloonMan() = default;
+    static constexpr int MAX_BALLOONS = 30;
+
+    BalloonMan();
+    virtual ~BalloonMan();
     BalloonMan(const BalloonMan&) = delete;
     BalloonMan& operator=(const BalloonMan&) = delete;
 
@@ -18,8 +26,33 @@ public:
     void Init();
     /// Moves, saves and retires balloons by `dt` seconds.
     void Update(float dt);
+    /// True while fewer than MAX_BALLOONS balloons (of any state) exist.
+    bool CanAddText() const;
+    /// A new balloon of the guest in `seat` showing `complaint`, `initialAge` seconds old
+    /// (not 0: placed at a random point of the box, at rest).
+    Balloon* AddText(int seat, const GuchiDTO& complaint, float initialAge);
+    /// Takes ownership of `balloon`.
+    void Add(Balloon* balloon);
+    /// Balloons of any state whose guest sits in `seat`.
+    int GetBalloonNum(int seat) const;
     /// Collects at most one floating balloon near `point` (game-manager space).
     void Touched(const engine::Vec2& point);
     /// True while a collected balloon is still flying off (holds the window queue back).
     bool IsBusy() const;
+    /// The complaint id of the first balloon of guest `guestId` never collected before; -1 none.
+    int getNewBalloonId(int guestId) const;
+    /// True when some balloon shows an ending complaint never collected before.
+    bool IsNewEndingBalloonId() const;
+    /// Collects every balloon of guest `guestId` as if touched.
+    void ClearAll(int guestId);
+    /// Shows or hides every balloon.
+    void SetVisibleAll(bool visible);
+
+    /// Every complaint of guest `guestId` by complaint id.
+    static std::map<int, GuchiDTO> GetBalloonDataArray(int guestId);
+    /// The complaint `complaintId`.
+    static GuchiDTO GetBalloonData(int complaintId);
+
+    std::vector<std::unique_ptr<Balloon>> balloons;   // in creation order
+    float repelRangeSq = 4096;                        // squared distance of the neighbour push
 };

@@ -3,3 +3,7 @@
 void GuestMan::Init() {}
 
 void GuestMan::Update(float, bool) {}
+
+Guest* GuestMan::GetGuest(int) const {
+    return nullptr;
+}

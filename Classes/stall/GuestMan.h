@@ -1,9 +1,8 @@
 // The stall's three seats: restoring seated guests, the arrival lottery and
 // the guests' own steps. Seats are 0 (middle), 1 (left), 2 (right).
-//
-// For now the seats stay empty: the game manager creates, restores and steps
-// the seats at their places in its frame, and guests fill them later.
 #pragma once
+
+class Guest;
 
 class GuestMan {
 public:
@@ -16,4 +15,6 @@ public:
     void Init();
     /// Advances arrivals and seated guests by `dt` seconds; `fever` is a guest rush.
     void Update(float dt, bool fever);
+    /// The guest in `seat` (0..2), or null.
+    Guest* GetGuest(int seat) const;
 };
