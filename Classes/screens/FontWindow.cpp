@@ -1,16 +1,51 @@
 #include "screens/FontWindow.h"
 
+#include "platform/ResourceDef.h"
+
+#include "engine/Label.h"
 #include "engine/Sprite.h"
 
 #include <algorithm>
+#include <cstdint>
 
-FontWindow* FontWindow::create(const std::string& picture, int x, int y) {
+namespace {
+
+constexpr float TEXT_SIZE = 30;
+constexpr float LINE_TIGHTENING = 10;       // px less than the font's own line height
+constexpr float TAIL_OVERLAP = 11.3f;       // the tail reaches this far up into the bubble
+const engine::Color4B TEXT_COLOR(0, 0, 0, 255);
+const engine::Color4B OUTLINE_COLOR(123, 123, 123, 0);
+constexpr int OUTLINE_WIDTH = 1;
+
+/// 0..1 of full opacity as a byte, truncated.
+uint8_t opacityByte(float opacity) {
+    return uint8_t(std::clamp(opacity, 0.0f, 1.0f) * 255);
+}
+
+}  // namespace
+
+FontWindow* FontWindow::create(const std::string& picture, const char* text, int x, int y, int labelX, int labelY,
+                               int labelZ) {
     auto* window = new FontWindow();
     window->node = engine::Node::create();
     window->node->setPosition(float(x), float(y));
     window->background = engine::Sprite::create(picture);
-    window->node->addChild(window->background, 0);
-    window->SetChildrenOpacity(0);
+    window->AddChild(window->background, 0);
+    if (text) window->KeepInBand(window->AddLabel(text, labelX, labelY, labelZ));
+    return window;
+}
+
+FontWindow* FontWindow::createWithTail(const std::string& picture, const char* text, int x, int y, int labelX,
+                                       int labelY, int labelZ, bool tailAtX) {
+    const int windowX = tailAtX ? 0 : x / 2;
+    const int tailX = tailAtX ? x : windowX;
+    FontWindow* window = create(picture, text, windowX, y, labelX, labelY, labelZ);
+    if (!window->node) return window;
+    // Added after the clamp of create: the tail keeps pointing at x whatever the text did.
+    engine::Sprite* tail = engine::Sprite::create(TAIL_PICTURE);
+    const float height = window->background->getContentSize().height + tail->getContentSize().height;
+    tail->setPosition(float(tailX), 1.0f - height / 2 + TAIL_OVERLAP);
+    window->AddChild(tail, 1);
     return window;
 }
 
@@ -18,12 +53,29 @@ FontWindow::~FontWindow() {
     DeleteResource();
 }
 
+engine::Label* FontWindow::AddLabel(const std::string& text, int x, int y, int z) {
+    engine::Label* label = engine::Label::createWithTTF(text, ResourceDef::getFontFamilyName(), TEXT_SIZE);
+    label->setTextColor(TEXT_COLOR);
+    label->enableOutline(OUTLINE_COLOR, OUTLINE_WIDTH);
+    label->setAlignment(engine::TextHAlignment::CENTER);
+    label->setLineHeight(label->getLineHeight() - LINE_TIGHTENING);
+    label->setPosition(float(x), float(y));
+    AddChild(label, z);
+    return label;
+}
+
 void FontWindow::AddChild(engine::Node* child, int z) {
-    if (node) node->addChild(child, z);
+    if (!node) return;
+    node->addChild(child, z);
+    child->setOpacity(opacityByte(CurrentOpacity()));
 }
 
 void FontWindow::Attach(engine::Node* parent, float z) {
     if (node) parent->addChild(node.get(), int(z));
+}
+
+void FontWindow::setPosition(const engine::Vec2& position) {
+    if (node) node->setPosition(position);
 }
 
 void FontWindow::Update(float dt) {
@@ -69,6 +121,14 @@ bool FontWindow::IsTerm() const {
     return state == TERM;
 }
 
+void FontWindow::OffsetChildren(int dx, int dy) {
+    if (!node) return;
+    const engine::Vec2 offset{float(dx), float(dy)};
+    for (engine::Node* child : node->getChildren()) {
+        if (child != background) child->setPosition(child->getPosition() + offset);
+    }
+}
+
 void FontWindow::DeleteResource() {
     if (!node) return;
     // Taken first, so that whatever the removal sets off finds the window already without nodes.
@@ -78,9 +138,30 @@ void FontWindow::DeleteResource() {
     background = nullptr;
 }
 
+void FontWindow::KeepInBand(engine::Label* label) {
+    const engine::Rect box = node->getNodeToParentTransform().apply(label->getBoundingBox());
+    float shift = 0;
+    if (box.getMinX() < -TEXT_BAND_HALF_WIDTH) {
+        shift = -TEXT_BAND_HALF_WIDTH - box.getMinX();
+    } else if (box.getMaxX() > TEXT_BAND_HALF_WIDTH) {
+        shift = TEXT_BAND_HALF_WIDTH - box.getMaxX();
+    }
+    background->setPositionX(background->getPositionX() + shift);
+    label->setPositionX(label->getPositionX() + shift);
+}
+
+float FontWindow::CurrentOpacity() const {
+    switch (state) {
+    case FADE_IN: return fadeTime / FADE_SECONDS;
+    case SHOWN: return 1;
+    case FADE_OUT: return (FADE_SECONDS - fadeTime) / FADE_SECONDS;
+    default: return 0;
+    }
+}
+
 void FontWindow::SetChildrenOpacity(float opacity) {
     if (!node) return;
-    const float clamped = std::clamp(opacity, 0.0f, 1.0f);
+    const uint8_t byte = opacityByte(opacity);
     // Each child is set on its own: the window's opacity does not cascade through the root.
-    for (engine::Node* child : node->getChildren()) child->setOpacity(uint8_t(clamped * 255));
+    for (engine::Node* child : node->getChildren()) child->setOpacity(byte);
 }

@@ -437,7 +437,7 @@ TEST_F(GameManTest, AFinishedWindowLeavesNoPointerToIt) {
     GameMan* stall = startStall();
     FontWindow* windows[3];
     for (FontWindow*& window : windows) {
-        window = FontWindow::create("marker.png", 0, 0);
+        window = FontWindow::create("marker.png", nullptr, 0, 0, 0, 0, 0);
         window->Attach(stall, 600);
         stall->windows.emplace_back(window);
     }
@@ -479,12 +479,12 @@ TEST_F(GameManTest, WindowsAddedWhileWindowsAreSteppedWaitForTheNextFrame) {
     FontWindow* closing[2];
     FontWindow* added = nullptr;
     for (FontWindow*& window : closing) {
-        window = FontWindow::create("marker.png", 0, 0);
+        window = FontWindow::create("marker.png", nullptr, 0, 0, 0, 0, 0);
         window->Attach(stall, 600);
         stall->windows.emplace_back(window);
     }
     closing[0]->AddChild(ExitHook::create([&] {
-        added = FontWindow::create("marker.png", 0, 0);
+        added = FontWindow::create("marker.png", nullptr, 0, 0, 0, 0, 0);
         added->Attach(stall, 600);
         stall->windows.emplace_back(added);
     }), 1);
