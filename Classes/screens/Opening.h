@@ -14,7 +14,6 @@
 #include "screens/StoryLayer.h"
 
 namespace engine {
-class Scene;
 class Sprite;
 }  // namespace engine
 
