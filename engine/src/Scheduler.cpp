@@ -69,7 +69,7 @@ void Scheduler::insertUpdate(std::unique_ptr<Entry> entry) {
 }
 
 void Scheduler::unscheduleUpdate(void* target) {
-    forEachLive(target, [](Entry& e) { return e.isUpdate; }, [this](Entry& e) { kill(e); });
+    kill(target, [](Entry& e) { return e.isUpdate; });
 }
 
 void Scheduler::schedule(Callback callback, void* target, float interval, unsigned repeat, float delay, bool paused,
@@ -92,11 +92,11 @@ void Scheduler::schedule(Callback callback, void* target, float interval, unsign
 }
 
 void Scheduler::unschedule(const std::string& key, void* target) {
-    forEachLive(target, [&key](Entry& e) { return !e.isUpdate && e.key == key; }, [this](Entry& e) { kill(e); });
+    kill(target, [&key](Entry& e) { return !e.isUpdate && e.key == key; });
 }
 
 void Scheduler::unscheduleAllForTarget(void* target) {
-    forEachLive(target, [](Entry&) { return true; }, [this](Entry& e) { kill(e); });
+    kill(target, [](Entry&) { return true; });
     pausedTargets.erase(target);
 }
 
@@ -126,8 +126,10 @@ void Scheduler::forEachLive(void* target, Match match, Fn fn) {
             if (!e->dead && e->target == target && match(*e)) fn(*e);
 }
 
-void Scheduler::kill(Entry& entry) {
-    entry.dead = true;
+template <typename Match>
+void Scheduler::kill(void* target, Match match) {
+    // Erasing inside the walk would shift the entries under it and skip the next one.
+    forEachLive(target, match, [](Entry& e) { e.dead = true; });
     if (!updating) sweep();
 }
 

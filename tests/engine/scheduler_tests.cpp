@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -105,6 +106,32 @@ TEST(SchedulerTest, RescheduleSameKeyReplacesAndPauseHoldsTargets) {
     scheduler.unscheduleAllForTarget(&targetA);
     scheduler.update(0.1f);
     EXPECT_EQ(second, 1);
+}
+
+// Between frames the entries go at once; each of the target's entries goes,
+// not every other one, and the other targets' entries stay.
+TEST(SchedulerTest, UnschedulingATargetOutsideTheUpdateRemovesEveryOneOfItsEntries) {
+    Scheduler scheduler;
+    std::vector<std::string> fired;
+    auto every = [&](const char* name, void* target) {
+        scheduler.schedule([&fired, name](float) { fired.push_back(name); }, target, 0, Scheduler::REPEAT_FOREVER, 0,
+                           false, name);
+    };
+    every("a1", &targetA);
+    every("a2", &targetA);
+    every("a3", &targetA);
+    every("b", &targetB);
+    scheduler.scheduleUpdate(&targetA, 0, false, [&fired](float) { fired.push_back("a update"); });
+    scheduler.scheduleUpdate(&targetA, 1, false, [&fired](float) { fired.push_back("a update"); });   // replaces
+    scheduler.unscheduleAllForTarget(&targetA);
+    scheduler.update(0.1f);
+    EXPECT_EQ(fired, (std::vector<std::string>{"b"}));
+
+    every("a1", &targetA);
+    every("a2", &targetA);
+    scheduler.unschedule("a1", &targetA);
+    scheduler.update(0.1f);
+    EXPECT_EQ(fired, (std::vector<std::string>{"b", "b", "a2"}));   // in the order scheduled
 }
 
 TEST(SchedulerTest, MainThreadQueueAcceptsTasksFromAnyThread) {

@@ -51,6 +51,17 @@ insert into ending values (1, 'opening 1', 'opening 2', 1, 5), (2, 'main 1', 'ma
 insert into system values ('WELCOM_TEXT', 'welcome'), ('DUP', 'first'), ('DUP', 'second');
 )sql";
 
+// Long texts are made line by line: "opening line 1" ... joined by newlines.
+const char* const STORY_CONTENT = R"sql(
+with recursive n(k) as (select 1 union all select k + 1 from n where k < 40)
+insert into system select 'OPENING_TEXT', group_concat('opening line ' || k, char(10)) from n;
+with recursive n(k) as (select 1 union all select k + 1 from n where k < 30)
+insert into ending select 9, group_concat('closing line ' || k, char(10)), '', 1, 2 from n;
+insert into ending values (10, 'main first' || char(10) || 'main second', 'main after' || char(10) || 'main last', 2, 1),
+                          (3, 'three first' || char(10) || 'three second', '', 0, 2),
+                          (4, 'four first', 'four after', 0, 7);
+)sql";
+
 std::string writeDatabase(const std::string& path, const std::string& sql) {
     std::remove(path.c_str());
     return runSql(path, sql);

@@ -13,6 +13,11 @@ extern const char* const MASTER_SCHEMA;
 /// A few guests, foods, complaints, endings and texts (see master_fixture.cpp).
 extern const char* const SMALL_CONTENT;
 
+/// The story screens' texts: a 40-line opening text, the owner's 30-line closing story
+/// (ending 9, main_end 1, no second text), the main ending 10 and guest endings 3 (no second
+/// text) and 4 (a music id no screen knows). See master_fixture.cpp.
+extern const char* const STORY_CONTENT;
+
 /// Runs `sql` on the SQLite file at `path` (created when missing); "" on success, else the
 /// SQLite error message.
 std::string runSql(const std::string& path, const std::string& sql);

@@ -62,8 +62,10 @@ private:
     void admitPending();
     template <typename Match, typename Fn>
     void forEachLive(void* target, Match match, Fn fn);
-    /// Marks an entry dead; it is erased at once, or after the frame when updating.
-    void kill(Entry& entry);
+    /// Marks the target's live entries that match dead; they are erased once the walk is over,
+    /// or after the frame when updating.
+    template <typename Match>
+    void kill(void* target, Match match);
     void sweep();
 
     EntryList updates;                           // per-frame updates, by priority
