@@ -36,6 +36,8 @@ void StallTest::SetUp() {
         {"bg02_02.png", 640, 1136}, {"bg02_03.png", 640, 700},
     };
     for (const auto& p : pictures) writeAsset(p.name, pngBytes(p.width, p.height));
+    for (int type = 0; type <= 6; ++type) writeAsset("balloon0" + std::to_string(type) + ".png", pngBytes(160, 128));
+    writeAsset("balloonxx.png", pngBytes(160, 128));
     for (int i = 1; i <= 5; ++i) writeAsset("index0" + std::to_string(i) + ".png", pngBytes(64, 8));
     for (int i = 0; i < 5; ++i) writeAsset("help0" + std::to_string(i) + ".png", pngBytes(8, 8));
     for (int food = 1; food <= 5; ++food) {
