@@ -35,23 +35,25 @@ void StallTest::SetUp() {
         {"od3.png", 1000, 320},    {"od4.png", 1000, 300},    {"bg02_01.png", 640, 1136},
         {"bg02_02.png", 640, 1136}, {"bg02_03.png", 640, 700},
     };
-    for (const auto& p : pictures) writeAsset(p.name, pngBytes(p.width, p.height));
-    for (int type = 0; type <= 6; ++type) writeAsset("balloon0" + std::to_string(type) + ".png", pngBytes(160, 128));
-    writeAsset("balloonxx.png", pngBytes(160, 128));
-    for (int i = 1; i <= 5; ++i) writeAsset("index0" + std::to_string(i) + ".png", pngBytes(64, 8));
-    for (int i = 0; i < 5; ++i) writeAsset("help0" + std::to_string(i) + ".png", pngBytes(8, 8));
+    for (const auto& p : pictures) addPicture(p.name, p.width, p.height);
+    for (int type = 0; type <= 6; ++type) addPicture("balloon0" + std::to_string(type) + ".png", 160, 128);
+    addPicture("balloonxx.png", 160, 128);
+    for (int i = 1; i <= 5; ++i) addPicture("index0" + std::to_string(i) + ".png", 64, 8);
+    for (int i = 0; i < 5; ++i) addPicture("help0" + std::to_string(i) + ".png", 8, 8);
     for (int food = 1; food <= 5; ++food) {
         for (int variant = 1; variant <= 2; ++variant) {
-            writeAsset("od1_0" + std::to_string(food) + "_0" + std::to_string(variant) + ".png", pngBytes(4, 4));
+            addPicture("od1_0" + std::to_string(food) + "_0" + std::to_string(variant) + ".png", 4, 4);
         }
     }
     // Guests 1..4 at their four moods, their sheets and the icon sheet.
     for (int guest = 1; guest <= 4; ++guest) {
-        for (int mood = 0; mood < 4; ++mood) writeAsset(asset_names::guestPicture(guest, mood), pngBytes(8, 16));
+        for (int mood = 0; mood < 4; ++mood) addPicture(asset_names::guestPicture(guest, mood), 8, 16);
     }
-    for (int sheet = 1; sheet <= 2; ++sheet) writeAsset(asset_names::guestSheet(sheet), pngBytes(1168, 1232));
-    writeAsset("ch4.png", pngBytes(480, 160));
+    for (int sheet = 1; sheet <= 2; ++sheet) addPicture(asset_names::guestSheet(sheet), 1168, 1232);
+    addPicture("ch4.png", 480, 160);
     openApplication();
+    // In the texture cache from the start, so that frames played without a renderer show them.
+    for (const std::string& name : pictureNames) texture(name);
     GameSystemData::initGameSystemData();
     // The sheets of this test's renderer (the splash does this at launch).
     Food::Init();
@@ -62,6 +64,11 @@ void StallTest::SetUp() {
 
 PlayerRecordData& StallTest::record() {
     return PlayerRecord::getInstance()->data;
+}
+
+void StallTest::addPicture(const std::string& name, int width, int height) {
+    writeAsset(name, pngBytes(width, height));
+    pictureNames.push_back(name);
 }
 
 const char* StallTest::masterContent() const {

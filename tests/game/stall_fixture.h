@@ -8,6 +8,7 @@
 #include "data/PlayerRecord.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class Layer;
@@ -44,6 +45,12 @@ protected:
 
     double now = START_TIME;         // what engine::wallClockNow returns
     engine::Layer* layer = nullptr;  // the game scene's layer, centred
+
+private:
+    /// A white picture of that size in the asset tree, preloaded once the application is open.
+    void addPicture(const std::string& name, int width, int height);
+
+    std::vector<std::string> pictureNames;
 };
 
 /// The stall on fixture::GUEST_CONTENT for the guest tests: a returning player (help seen,
