@@ -223,10 +223,8 @@ std::optional<GuchiDTO> Guest::GetNewBalloonData() {
     for (const auto& [complaintId, complaint] : complaints) {
         if (IsEligible(complaint, newBalloonId)) eligible.push_back(&complaint);
     }
-    if (eligible.empty()) {
-        engine::log("Guest %d: no complaint can be voiced at mood %d; no balloon this time", id, mood);
-        return std::nullopt;
-    }
+    // Common while the guest's new complaints wait for one another: not worth a log line.
+    if (eligible.empty()) return std::nullopt;
     return *eligible[size_t(game().Range(0, int(eligible.size())))];
 }
 
