@@ -136,7 +136,9 @@ void Balloon::Touched() {
 
 engine::Action* Balloon::FlyOffAction(float flightAngle) const {
     using namespace engine;
-    auto bounce = [](float duration, float scale) { return EaseElasticOut::create(ScaleTo::create(duration, scale), 0.5f); };
+    auto bounce = [](float duration, float scale) {
+        return EaseElasticOut::create(ScaleTo::create(duration, scale), 0.5f);
+    };
     return Sequence::create(
         Spawn::create(JumpBy::create(DISPOSE_TIME / 2, Vec2(), 64, 1),
                       Sequence::create(bounce(0.16f, 0.9f), bounce(0.16f, 1.1f), bounce(0.17f, 1.0f))),

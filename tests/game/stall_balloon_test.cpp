@@ -258,6 +258,8 @@ TEST_F(BalloonTest, ACollectedBalloonKeepsTheStallBusyUntilItsFlyOffEndsThenIsRe
     EXPECT_TRUE(balloons()->balloons.empty());
     EXPECT_EQ(picture->getParent(), nullptr);
     EXPECT_EQ(picture->getPosition(), engine::Vec2(256, -200));   // where it flew
+    // Turned toward its flight: -90 - atan2(-400, 356) in degrees.
+    EXPECT_NEAR(picture->getRotation(), -41.67f, 0.01f);
     EXPECT_EQ(picture->getOpacity(), 0);
 }
 
