@@ -14,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <deque>
+#include <limits>
 #include <map>
 #include <memory>
 #include <vector>
@@ -186,4 +187,18 @@ TEST_F(GuestManTest, AnAbsenceOfYearsIsPlayedToItsEnd) {
     frame();
     EXPECT_TRUE(seatedIds().empty());
     EXPECT_EQ(record().lastTime, now);
+}
+
+// A balloon timer that subtracting 27 s cannot lower would keep the balloon step going forever.
+TEST_F(GuestManTest, SavedGuestClocksThatAreNotTimesRestartAtZero) {
+    seatGuest(0, ALICE, Guest::STATUS_SEATED);
+    seatGuest(1, BOB, Guest::STATUS_SEATED);
+    record().guestInterval[0] = std::numeric_limits<float>::infinity();
+    record().guestStateTime[1] = std::numeric_limits<float>::quiet_NaN();
+    startStall();
+    frame();
+    play(0.1);
+    EXPECT_NEAR(record().guestInterval[0], 0.1f, 1e-3f);
+    EXPECT_NEAR(record().guestStateTime[1], 0.1f, 1e-3f);
+    EXPECT_EQ(log.count("saved clocks"), 2u);
 }
