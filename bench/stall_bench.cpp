@@ -10,12 +10,23 @@
 // the other 59 frames of each second.
 // BM_FirstFrameAfter30Days: the one frame that credits 30 days away (the pot
 // empties, the threaded auto-save starts; the per-second save held back).
+// BM_FirstFrameAfter30DaysOnANewStall/seated:0|1: that frame on a stall just
+// opened, its seats empty (guests arrive during the first three hours of the
+// absence) or three guests seated; a full pot, no balloons.
+// BM_BusyStallFrame: a frame of play with three guests seated and thirty
+// balloons floating, the per-second save held back.
+// BM_StallFrameWith30Balloons: BM_IdleStallFrameBetweenSaves with thirty
+// balloons floating (drift, kicks, the neighbour push, the per-frame slot
+// writes), no guests seated.
 #include "data/GameSystemData.h"
+#include "data/GuchiDTO.h"
 #include "data/PlayerRecord.h"
 #include "platform/Util.h"
+#include "stall/BalloonMan.h"
 #include "screens/Food.h"
 #include "stall/GameMan.h"
 #include "stall/GameScene.h"
+#include "stall/GuestMan.h"
 
 #include "engine/Application.h"
 #include "engine/Clock.h"
@@ -32,6 +43,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -87,6 +99,31 @@ public:
         clockNow += 1.0 / 60;
         director->mainLoop(1.0f / 60);
         director->setRenderer(renderer);
+    }
+
+    /// Replaces the stall by a new one on the record as it stands: a full pot, no balloons, and
+    /// the first three guests of the content seated or every seat empty.
+    void openStall(bool seated) {
+        PlayerRecordData& r = PlayerRecord::getInstance()->data;
+        const std::vector<int>& cast = GameSystemData::getGuestAllIds();
+        if (cast.size() < 3) std::abort();
+        for (size_t seat = 0; seat < 3; ++seat) {
+            r.characterId[seat] = seated ? cast[seat] : -1;
+            r.status[seat] = seated ? 1 : 4;
+            r.guchiQuantityCount[seat] = 30;
+            r.guchiPopCount[seat] = 0;
+            r.guestStateTime[seat] = 0;
+            r.guestInterval[seat] = 0;
+            r.guestCharge[seat] = 0;
+        }
+        r.balloonGuchiId.fill(0);
+        r.foodBalance = GameMan::FULL_POT;
+        r.lastTime = clockNow;
+        GameMan::GetInstance()->SeedRandom(1);
+        engine::Director::getInstance()->replaceScene(GameScene::createScene());
+        idleFrame();   // the new scene enters and sets its stall up
+        clockNow -= 1.0 / 60;
+        r.lastTime = clockNow;
     }
 
     /// Runs main-loop frames until every auto-save worker started so far has finished.
@@ -150,6 +187,75 @@ void BM_FirstFrameAfter30Days(benchmark::State& state) {
     w.waitForAutoSaves(started);
 }
 BENCHMARK(BM_FirstFrameAfter30Days)->Unit(benchmark::kMicrosecond)->Iterations(50);
+
+void BM_StallFrameWith30Balloons(benchmark::State& state) {
+    StallWorld& w = world();
+    GameMan* stall = GameMan::GetInstance();
+    BalloonMan* balloons = stall->GetBalloonMan();
+    std::vector<GuchiDTO> complaints;
+    for (int guest : GameSystemData::getGuestAllIds()) {
+        for (const auto& entry : BalloonMan::GetBalloonDataArray(guest)) complaints.push_back(entry.second);
+    }
+    if (complaints.empty()) std::abort();
+    for (size_t i = 0; balloons->CanAddText(); ++i) {
+        balloons->AddText(int(i % 3), complaints[i % complaints.size()], 1.0f);   // at rest somewhere in the box
+    }
+    PlayerRecordData& r = PlayerRecord::getInstance()->data;
+    r.foodBalance = GameMan::FULL_POT;
+    r.lastTime = clockNow;
+    for (auto _ : state) {
+        stall->saveTimer = 0;
+        w.idleFrame();
+        if (r.foodBalance < GameMan::FULL_POT / 2) r.foodBalance = GameMan::FULL_POT;
+    }
+    if (balloons->balloons.size() != size_t(BalloonMan::MAX_BALLOONS)) std::abort();
+}
+BENCHMARK(BM_StallFrameWith30Balloons)->Unit(benchmark::kMicrosecond);
+
+void BM_FirstFrameAfter30DaysOnANewStall(benchmark::State& state) {
+    StallWorld& w = world();
+    PlayerRecordData& r = PlayerRecord::getInstance()->data;
+    int started = autoSavesDone;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.waitForAutoSaves(started);
+        w.openStall(state.range(0) != 0);
+        GameMan* stall = GameMan::GetInstance();
+        stall->saveTimer = 0;
+        r.lastTime = clockNow;
+        clockNow += THIRTY_DAYS;
+        ++started;
+        state.ResumeTiming();
+        stall->Update(1.0f / 60);
+    }
+    w.waitForAutoSaves(started);
+}
+BENCHMARK(BM_FirstFrameAfter30DaysOnANewStall)->ArgName("seated")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_BusyStallFrame(benchmark::State& state) {
+    StallWorld& w = world();
+    w.waitForAutoSaves(autoSavesDone);
+    w.openStall(true);
+    GameMan* stall = GameMan::GetInstance();
+    BalloonMan* balloons = stall->GetBalloonMan();
+    for (int seat = 0; balloons->CanAddText(); seat = (seat + 1) % 3) {
+        const int guest = PlayerRecord::getInstance()->data.characterId[size_t(seat)];
+        const auto complaints = BalloonMan::GetBalloonDataArray(guest);
+        if (complaints.empty()) std::abort();
+        balloons->AddText(seat, complaints.begin()->second, 1.0f);
+    }
+    PlayerRecordData& r = PlayerRecord::getInstance()->data;
+    for (auto _ : state) {
+        stall->saveTimer = 0;
+        w.idleFrame();
+        if (r.foodBalance < GameMan::FULL_POT / 2) r.foodBalance = GameMan::FULL_POT;
+    }
+    for (int seat = 0; seat < 3; ++seat) {
+        if (!stall->GetGuestMan()->GetGuest(seat)) std::abort();   // nobody left: the stall stayed busy
+    }
+    if (balloons->balloons.size() != size_t(BalloonMan::MAX_BALLOONS)) std::abort();
+}
+BENCHMARK(BM_BusyStallFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
