@@ -25,8 +25,6 @@ constexpr float BRAKE = 3.3333335f;              // points/s taken off each velo
 constexpr int BASE_Z = 400;
 constexpr int Z_SPAN = 60;
 constexpr float DEGREES_PER_RADIAN = 57.29578f;
-// The guests' seats along the counter (0 middle, 1 left, 2 right).
-constexpr float SEAT_X[] = {8, -176, 192};
 
 std::string PictureName(int balloonType) {
     if (balloonType < 0 || balloonType >= BALLOON_TYPES) {
@@ -59,8 +57,8 @@ Balloon* Balloon::create(const GuchiDTO& complaint, int seat) {
     auto* balloon = new Balloon();
     balloon->complaint = complaint;
     balloon->seat = seat;
-    const float x = seat >= 0 && seat < int(std::size(SEAT_X)) ? SEAT_X[seat] : 0;
-    balloon->position = engine::Vec2(x, RISE_Y);
+    const std::optional<engine::Vec2> guest = Guest::GetPos(seat);
+    balloon->position = engine::Vec2(guest ? guest->x : 0, RISE_Y);
     balloon->velocity = engine::Vec2(GameMan::GetInstance()->Range(-SIDEWAYS_PUSH, SIDEWAYS_PUSH), _initVelo);
 
     balloon->sprite = engine::Sprite::create(PictureName(complaint.balloonType));
