@@ -10,9 +10,14 @@
 // the other 59 frames of each second.
 // BM_FirstFrameAfter30Days: the one frame that credits 30 days away (the pot
 // empties, the threaded auto-save starts; the per-second save held back).
+// BM_StallFrameWith30Balloons: BM_IdleStallFrameBetweenSaves with thirty
+// balloons floating (drift, kicks, the neighbour push, the per-frame slot
+// writes), no guests seated.
 #include "data/GameSystemData.h"
+#include "data/GuchiDTO.h"
 #include "data/PlayerRecord.h"
 #include "platform/Util.h"
+#include "stall/BalloonMan.h"
 #include "screens/Food.h"
 #include "stall/GameMan.h"
 #include "stall/GameScene.h"
@@ -32,6 +37,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -150,6 +156,30 @@ void BM_FirstFrameAfter30Days(benchmark::State& state) {
     w.waitForAutoSaves(started);
 }
 BENCHMARK(BM_FirstFrameAfter30Days)->Unit(benchmark::kMicrosecond)->Iterations(50);
+
+void BM_StallFrameWith30Balloons(benchmark::State& state) {
+    StallWorld& w = world();
+    GameMan* stall = GameMan::GetInstance();
+    BalloonMan* balloons = stall->GetBalloonMan();
+    std::vector<GuchiDTO> complaints;
+    for (int guest : GameSystemData::getGuestAllIds()) {
+        for (const auto& entry : BalloonMan::GetBalloonDataArray(guest)) complaints.push_back(entry.second);
+    }
+    if (complaints.empty()) std::abort();
+    for (size_t i = 0; balloons->CanAddText(); ++i) {
+        balloons->AddText(int(i % 3), complaints[i % complaints.size()], 1.0f);   // at rest somewhere in the box
+    }
+    PlayerRecordData& r = PlayerRecord::getInstance()->data;
+    r.foodBalance = GameMan::FULL_POT;
+    r.lastTime = clockNow;
+    for (auto _ : state) {
+        stall->saveTimer = 0;
+        w.idleFrame();
+        if (r.foodBalance < GameMan::FULL_POT / 2) r.foodBalance = GameMan::FULL_POT;
+    }
+    if (balloons->balloons.size() != size_t(BalloonMan::MAX_BALLOONS)) std::abort();
+}
+BENCHMARK(BM_StallFrameWith30Balloons)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

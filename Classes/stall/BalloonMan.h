@@ -29,7 +29,7 @@ public:
     /// True while fewer than MAX_BALLOONS balloons (of any state) exist.
     bool CanAddText() const;
     /// A new balloon of the guest in `seat` showing `complaint`, `initialAge` seconds old
-    /// (not 0: placed at a random point of the box, at rest).
+    /// (not 0: placed at a random point of the box, at rest); nullptr while MAX_BALLOONS exist.
     Balloon* AddText(int seat, const GuchiDTO& complaint, float initialAge);
     /// Takes ownership of `balloon`.
     void Add(Balloon* balloon);
@@ -55,4 +55,10 @@ public:
 
     std::vector<std::unique_ptr<Balloon>> balloons;   // in creation order
     float repelRangeSq = 4096;                        // squared distance of the neighbour push
+
+private:
+    /// Writes the floating balloons into the player record's slots and pushes close pairs apart.
+    void SaveAndRepel();
+    /// Pushes two floating balloons closer than the push range apart (velocities only).
+    void Repel(Balloon& a, Balloon& b) const;
 };

@@ -1,6 +1,6 @@
 // The game manager's core: the singleton, building the stall, the frame step
 // and the pot. Menus are in GameManMenu.cpp, touches and paging in
-// GameManTouch.cpp.
+// GameManTouch.cpp, the guests' story events and payment in GameManStory.cpp.
 #include "stall/GameMan.h"
 
 #include "data/GameSystemData.h"
@@ -408,20 +408,6 @@ int GameMan::PotLevel(float balance) {
     if (!(balance > 0)) return 0;
     if (balance >= FULL_POT) return POT_LEVELS;
     return int(std::ceil(double(balance) * POT_LEVELS / FULL_POT));
-}
-
-std::vector<int> GameMan::PotFoods() const {
-    const PlayerRecordData& r = record();
-    std::vector<int> foods;
-    for (auto slot = r.foodStock.rbegin(); slot != r.foodStock.rend(); ++slot) {
-        if (*slot == Food::EMPTY_SLOT) continue;
-        if (*slot < 0 || *slot >= GameSystemData::getFoodMax()) {
-            engine::log("GameMan: the pot's stock holds food %d, which the content lacks", *slot);
-            continue;
-        }
-        foods.push_back(*slot);
-    }
-    return foods;
 }
 
 void GameMan::UpdatePotSprite() {

@@ -53,6 +53,17 @@ public:
     enum MODE { MODE_PLAY, MODE_MENU, MODE_EVENT, MODE_GUEST_ENDING, MODE_MAIN_ENDING };
     /// `modeKind` while `mode` is MODE_EVENT.
     enum EVENT { EVENT_CHECKOUT, EVENT_POPUP, EVENT_OYAJI };
+    /// Kinds of WindowRequest: the popups of the window queue (WINDOW_GUEST_TEXT and
+    /// WINDOW_OYAJI_TEXT are opened directly; WINDOW_OYAJI_EVENT starts the owner's advice).
+    enum WINDOW {
+        WINDOW_NEW_GUEST,
+        WINDOW_GUEST_REGULAR_UP,
+        WINDOW_NEW_TEXT,
+        WINDOW_NEW_FOOD,
+        WINDOW_GUEST_TEXT,
+        WINDOW_OYAJI_TEXT,
+        WINDOW_OYAJI_EVENT,
+    };
     /// The open menu.
     enum MENU {
         MENU_NONE,
@@ -86,6 +97,8 @@ public:
     static constexpr int TITLE_BANNER_COUNT = asset_names::TITLE_BANNERS;
     static constexpr int HELP_PICTURE_COUNT = asset_names::HELP_PAGES;
     static constexpr float PAGE_WIDTH = 640;
+    static constexpr int MONEY_MAX = 999999999;
+    static constexpr float OYAJI_HOLD_SECONDS = 2.0f;   // an owner event ignores touches this long
 
     // --- Singleton -------------------------------------------------------
     /// The manager, created (and autoreleased) on the first call.
@@ -135,6 +148,39 @@ public:
     void UpdateNewOyaji();
     /// Grants the reward of a completed reward video.
     void callbackAdMovieIncentive();
+
+    // --- Story events raised by the guests (GameManStory.cpp) ----------------
+    /// A guest never met has sat down: it now counts as met; its introduction is queued.
+    void NewGuestArrival(int guestId);
+    /// The greeting of a returning guest in `seat`.
+    void StartGuestAppear(int guestId, int seat);
+    /// A collected complaint lifted the guest's regular level: the level-up is queued.
+    void GuestRegularUp(int guestId);
+    /// A complaint collected for the first time: its text is queued, the owner-note badge follows.
+    void NewTextArrival(int guestId, int complaintId);
+    /// The guest in `seat` asks to pay: the stall waits in the check-out until the next touch.
+    void StartGuestExit(int guestId, int seat);
+    /// The guest's ending complaint was collected: the owner's advice is queued.
+    void RequestOyajiEvent(int guestId);
+    /// The queued owner's advice: starts it at the guest's seat (nothing when the guest has left).
+    void ExecOyajiEvent(int guestId);
+    /// The owner's advice to the guest in `seat`: the others darkened, the balloons hidden.
+    void StartOyajiEvent(int guestId, int seat);
+
+    // --- Money (GameManStory.cpp) --------------------------------------------
+    /// The price unit of a complaint: the sell prices of the pot's foods (an empty or unknown
+    /// slot adds nothing).
+    static int GetChargeUnit();
+    /// The pot's foods, last stock slot first; empty slots and ids the content lacks (logged)
+    /// are left out.
+    static std::vector<int> PotFoods();
+    /// Adds `amount` to the money, kept within 0..MONEY_MAX.
+    void AddMoney(int amount);
+    /// Pays the bill of the guest in `eventSeat` / in `seat`; returns the amount.
+    int payGuestMoney();
+    int payGuestMoney(int seat);
+    /// The till sound for a payment of `amount`.
+    void playSeCheck(int amount);
 
     // --- Story layers ---------------------------------------------------
     /// EndingDelegate: an ending layer has finished.
@@ -278,8 +324,12 @@ private:
     /// Clears propertyWindow, eventWindow and ownerWindow where they point to `window`.
     void ForgetWindow(const FontWindow* window);
 
-    /// The foods of the pot's stock, last slot first; ids the content lacks are logged and skipped.
-    std::vector<int> PotFoods() const;
+    /// The touch that closes a check-out: the guest pays and leaves.
+    void CloseCheckOut();
+    /// The touch that closes the owner's advice: the guest's balloons are collected, it pays and leaves.
+    void CloseOyajiEvent();
+    /// Fades out and forgets the event's two windows.
+    void CloseEventWindows();
     /// Closes the open menu (back button, back key).
     void TermOpenMenu();
     /// The scrolled layer of the open menu and its direction; nullptr when it has none.

@@ -46,6 +46,10 @@ void GameMan::TermOpenMenu() {
 }
 
 FontWindow* GameMan::CreateWindow(const WindowRequest& request) {
+    if (request.kind == WINDOW_OYAJI_EVENT) {
+        ExecOyajiEvent(request.param);   // an event, not a popup
+        return nullptr;
+    }
     // The popup builders come with the message windows; until then no request makes one.
     engine::log("GameMan::CreateWindow: no window for kind %d", request.kind);
     return nullptr;

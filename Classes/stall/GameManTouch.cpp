@@ -32,7 +32,15 @@ engine::Node* GameMan::OpenMenuLayer(bool& horizontal) const {
 // --- Routing -------------------------------------------------------------------
 
 bool GameMan::onTouchBegan(engine::Touch* touch, engine::Event*) {
-    if (mode == MODE_EVENT) return true;   // the event's own window decides what closes it
+    if (mode == MODE_EVENT) {
+        // A queued popup closes by its own button; the owner's advice holds for its first seconds.
+        if (modeKind == EVENT_CHECKOUT) {
+            CloseCheckOut();
+        } else if (modeKind == EVENT_OYAJI && eventHoldTimer <= 0) {
+            CloseOyajiEvent();
+        }
+        return true;
+    }
     const engine::Vec2 point = convertToNodeSpace(touch->getLocation());
     if (mode != MODE_MENU) {
         // Not claimed: the background's listener takes the touch and forwards its moves.

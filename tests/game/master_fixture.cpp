@@ -60,6 +60,37 @@ insert into ending select 9, group_concat('closing line ' || k, char(10)), '', 1
 insert into ending values (10, 'main first' || char(10) || 'main second', 'main after' || char(10) || 'main last', 2, 1),
                           (3, 'three first' || char(10) || 'three second', '', 0, 2),
                           (4, 'four first', 'four after', 0, 7);
+
+// Guests 1 Alice, 2 Bob, 3 Carol, 4 Dave, in that list order, met by nobody yet. Favourite foods:
+// Alice 0, Bob 1, Carol 4, Dave 2; Carol will not sit with Bob. Complaints at every mood 0..3:
+// Alice 101, 102 (needs 101 heard), 103 (her ending); Bob 201, 202 (balloon type 6, needs Alice
+// seated); Carol 301; Dave 401. Pay factors (guchi_type): 101 0, 102 1, 103 2, others 0.
+// Foods as in SMALL_CONTENT (sell prices 100 .. 500).
+const char* const GUEST_CONTENT = R"sql(
+insert into character values (1, 'Alice', 'profile A', 'advise A', 'oyaji A', 10, 0, 1);
+insert into character values (2, 'Bob', 'profile B', 'advise B', 'oyaji B', 20, 0, 2);
+insert into character values (3, 'Carol', 'profile C', 'advise C', 'oyaji C', 30, 0, 3);
+insert into character values (4, 'Dave', 'profile D', 'advise D', 'oyaji D', 40, 0, 4);
+insert into appear_comments values (1, 'hello from Alice'), (2, 'hello from Bob');
+insert into check_comments values (1, 'bye from Alice'), (2, 'bye from Bob');
+insert into character_favorite_food values (1, 1, 0), (2, 2, 1), (3, 3, 4), (4, 4, 2);
+insert into character_ng_character values (1, 3, 2);
+insert into food values (0, 'daikon', 'radish', 10, 100, 0), (1, 'egg', 'boiled', 20, 200, 0),
+                        (2, 'konbu', 'kelp', 30, 300, 0), (3, 'chikuwa', 'tube', 40, 400, 1000),
+                        (4, 'tofu', 'fried', 50, 500, 5000);
+insert into guchi values (101, 1, 'A first', 't', 1, 0, 0, 'd', 'n', -1, -1, 0);
+insert into guchi values (102, 1, 'A second', 't', 2, 1, 0, 'd', 'n', 101, -1, 0);
+insert into guchi values (103, 1, 'A ending', 't', 3, 2, 0, 'd', 'n', -1, -1, 1);
+insert into guchi values (201, 2, 'B first', 't', 1, 0, 0, 'd', 'n', -1, -1, 0);
+insert into guchi values (202, 2, 'B with Alice', 't', 6, 0, 0, 'd', 'n', -1, 1, 0);
+insert into guchi values (301, 3, 'C first', 't', 1, 0, 0, 'd', 'n', -1, -1, 0);
+insert into guchi values (401, 4, 'D first', 't', 1, 0, 0, 'd', 'n', -1, -1, 0);
+insert into guchi_level select id, 0 from guchi;
+insert into guchi_level select id, 1 from guchi;
+insert into guchi_level select id, 2 from guchi;
+insert into guchi_level select id, 3 from guchi;
+insert into ending values (1, 'opening 1', 'opening 2', 1, 5), (2, 'main 1', 'main 2', 2, 6);
+insert into system values ('WELCOM_TEXT', 'welcome'), ('CHECK_PRE_TEXT', 'that is %d');
 )sql";
 
 std::string writeDatabase(const std::string& path, const std::string& sql) {

@@ -18,6 +18,10 @@ extern const char* const SMALL_CONTENT;
 /// text) and 4 (a music id no screen knows). See master_fixture.cpp.
 extern const char* const STORY_CONTENT;
 
+/// Four guests who can all be voiced at every mood (see master_fixture.cpp), for the stall's
+/// guest tests.
+extern const char* const GUEST_CONTENT;
+
 /// Runs `sql` on the SQLite file at `path` (created when missing); "" on success, else the
 /// SQLite error message.
 std::string runSql(const std::string& path, const std::string& sql);

@@ -3,18 +3,27 @@
 #include "master_fixture.h"
 
 #include "data/GameSystemData.h"
+#include "monetization/Zelmanager.h"
+#include "platform/AssetNames.h"
 #include "screens/Food.h"
 #include "stall/GameMan.h"
 #include "stall/GameScene.h"
+#include "stall/Guest.h"
+#include "stall/GuestMan.h"
 
 #include "engine/Clock.h"
 #include "engine/Director.h"
+#include "engine/Random.h"
+#include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/TextureCache.h"
 
+#include <algorithm>
+#include <cmath>
+
 void StallTest::SetUp() {
     GameTest::SetUp();
-    shipMaster("en", fixture::SMALL_CONTENT);
+    shipMaster("en", masterContent());
     // Every picture the stall shows, small; only their names and cut-outs matter here.
     const struct {
         const char* name;
@@ -26,17 +35,30 @@ void StallTest::SetUp() {
         {"od3.png", 1000, 320},    {"od4.png", 1000, 300},    {"bg02_01.png", 640, 1136},
         {"bg02_02.png", 640, 1136}, {"bg02_03.png", 640, 700},
     };
-    for (const auto& p : pictures) writeAsset(p.name, pngBytes(p.width, p.height));
-    for (int i = 1; i <= 5; ++i) writeAsset("index0" + std::to_string(i) + ".png", pngBytes(64, 8));
-    for (int i = 0; i < 5; ++i) writeAsset("help0" + std::to_string(i) + ".png", pngBytes(8, 8));
+    for (const auto& p : pictures) addPicture(p.name, p.width, p.height);
+    for (int type = 0; type <= 6; ++type) addPicture("balloon0" + std::to_string(type) + ".png", 160, 128);
+    addPicture("balloonxx.png", 160, 128);
+    for (int i = 1; i <= 5; ++i) addPicture("index0" + std::to_string(i) + ".png", 64, 8);
+    for (int i = 0; i < 5; ++i) addPicture("help0" + std::to_string(i) + ".png", 8, 8);
     for (int food = 1; food <= 5; ++food) {
         for (int variant = 1; variant <= 2; ++variant) {
-            writeAsset("od1_0" + std::to_string(food) + "_0" + std::to_string(variant) + ".png", pngBytes(4, 4));
+            addPicture("od1_0" + std::to_string(food) + "_0" + std::to_string(variant) + ".png", 4, 4);
         }
     }
+    // Guests 1..4 at their four moods, their sheets and the icon sheet.
+    for (int guest = 1; guest <= 4; ++guest) {
+        for (int mood = 0; mood < 4; ++mood) addPicture(asset_names::guestPicture(guest, mood), 8, 16);
+    }
+    for (int sheet = 1; sheet <= 2; ++sheet) addPicture(asset_names::guestSheet(sheet), 1168, 1232);
+    addPicture("ch4.png", 480, 160);
     openApplication();
+    // In the texture cache from the start, so that frames played without a renderer show them.
+    for (const std::string& name : pictureNames) texture(name);
     GameSystemData::initGameSystemData();
-    Food::Init();   // the sheets of this test's renderer (the splash does this at launch)
+    // The sheets of this test's renderer (the splash does this at launch).
+    Food::Init();
+    Guest::Init();
+    Zelmanager::reset();
     engine::setWallClock([this] { return now; });
 }
 
@@ -44,19 +66,96 @@ PlayerRecordData& StallTest::record() {
     return PlayerRecord::getInstance()->data;
 }
 
+void StallTest::addPicture(const std::string& name, int width, int height) {
+    writeAsset(name, pngBytes(width, height));
+    pictureNames.push_back(name);
+}
+
+const char* StallTest::masterContent() const {
+    return fixture::SMALL_CONTENT;
+}
+
 GameMan* StallTest::startStall() {
     GameMan* stall = GameMan::GetInstance();
     stall->SeedRandom(1);
+    stall->GetGuestMan()->SeedLottery(1);
+    engine::seedRandom(1);
     engine::Scene* scene = GameScene::createScene();
     layer = static_cast<engine::Layer*>(scene->getChildren().front());
-    engine::Director::getInstance()->runWithScene(scene);   // the first scene is entered at once
+    engine::Director* director = engine::Director::getInstance();
+    if (director->getRunningScene()) {
+        director->replaceScene(scene);
+        frame(0);   // the new scene is entered at the next frame
+    } else {
+        director->runWithScene(scene);   // the first scene is entered at once
+    }
     return stall;
+}
+
+GameMan* StallTest::restartStall() {
+    engine::Director::getInstance()->replaceScene(engine::Scene::create());
+    frame(0);   // the game scene leaves, and its game manager with it
+    frame(0);
+    PlayerRecord::destroyInstance();
+    return startStall();
 }
 
 void StallTest::frame(float engineDt) {
     engine::Director::getInstance()->mainLoop(engineDt);
 }
 
+void StallTest::play(double seconds, float step) {
+    // Nothing is drawn: these frames are about time, and drawing would make hours slow.
+    engine::Director* director = engine::Director::getInstance();
+    engine::Renderer* renderer = director->getRenderer();
+    director->setRenderer(nullptr);
+    for (long i = 0, frames = std::lround(seconds / double(step)); i < frames; ++i) {
+        now += double(step);
+        frame(step);
+    }
+    director->setRenderer(renderer);
+}
+
 engine::Texture* StallTest::texture(const std::string& name) {
     return engine::Director::getInstance()->getTextureCache()->addImage(name);
+}
+
+// --- Guest tests ---------------------------------------------------------------------
+
+void GuestStallTest::SetUp() {
+    StallTest::SetUp();
+    record().init = 0;
+    record().foodBalance = GameMan::FULL_POT;
+    record().lastTime = START_TIME;
+}
+
+const char* GuestStallTest::masterContent() const {
+    return fixture::GUEST_CONTENT;
+}
+
+void GuestStallTest::seatGuest(int seat, int id, int status, int quantity) {
+    PlayerRecordData& r = record();
+    const size_t s = size_t(seat);
+    r.characterId[s] = id;
+    r.status[s] = status;
+    r.guchiQuantityCount[s] = quantity;
+    r.guchiPopCount[s] = 0;
+    r.guestStateTime[s] = 0;
+    r.guestInterval[s] = 0;
+    r.guestCharge[s] = 0;
+}
+
+void GuestStallTest::heardEverything() {
+    for (int id : GameSystemData::getGuestAllIds()) {
+        for (int complaint : GameSystemData::getGuchiIdsForGuestId(id)) record().guchiCount[complaint] = 1;
+    }
+}
+
+Guest* GuestStallTest::guest(int seat) {
+    return GameMan::GetInstance()->GetGuestMan()->GetGuest(seat);
+}
+
+int GuestStallTest::queued(int kind) {
+    const auto& queue = GameMan::GetInstance()->windowQueue;
+    return int(std::count_if(queue.begin(), queue.end(), [kind](const GameMan::WindowRequest& r) { return r.kind == kind; }));
 }

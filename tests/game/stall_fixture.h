@@ -8,6 +8,7 @@
 #include "data/PlayerRecord.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class Layer;
@@ -16,23 +17,55 @@ class Texture;
 }  // namespace engine
 
 class GameMan;
+class Guest;
 
 class StallTest : public GameTest {
 protected:
     static constexpr double START_TIME = 1700000000.0;   // wall clock at the start of each test
 
     void SetUp() override;
+    /// The master content the test's stall reads (fixture::SMALL_CONTENT unless overridden).
+    virtual const char* masterContent() const;
 
     /// The player record (loaded or new), to set up before startStall.
     PlayerRecordData& record();
-    /// Creates the game manager (random seed 1) and runs the game scene, which sets it up
-    /// and steps it every frame.
+    /// Creates the game manager and runs the game scene, which sets it up and steps it every
+    /// frame. Every source of chance is seeded with 1: the manager's, the lottery's, the engine's.
     GameMan* startStall();
+    /// Ends the running stall as a closing app would (its last save included), forgets the
+    /// player record and starts a new stall on what "user.db" holds.
+    GameMan* restartStall();
     /// One main-loop frame of `engineDt` seconds (the wall clock does not move by itself).
     void frame(float engineDt = 1.0f / 60);
+    /// Frames of `step` seconds, wall clock and engine time alike, until `seconds` have passed;
+    /// nothing is drawn.
+    void play(double seconds, float step = 1.0f / 60);
     /// The texture the cache holds for a picture name.
     static engine::Texture* texture(const std::string& name);
 
     double now = START_TIME;         // what engine::wallClockNow returns
     engine::Layer* layer = nullptr;  // the game scene's layer, centred
+
+private:
+    /// A white picture of that size in the asset tree, preloaded once the application is open.
+    void addPicture(const std::string& name, int width, int height);
+
+    std::vector<std::string> pictureNames;
+};
+
+/// The stall on fixture::GUEST_CONTENT for the guest tests: a returning player (help seen,
+/// pot full, last frame at the start time) whose stall the test starts.
+class GuestStallTest : public StallTest {
+protected:
+    void SetUp() override;
+    const char* masterContent() const override;
+
+    /// Seats character `id` in `seat` as a save would hold it (before startStall).
+    void seatGuest(int seat, int id, int status, int quantity = 30);
+    /// Every complaint of the content counted as collected once.
+    void heardEverything();
+    /// The guest in `seat` of the running stall, or null.
+    static Guest* guest(int seat);
+    /// Queued requests of `kind`.
+    static int queued(int kind);
 };
