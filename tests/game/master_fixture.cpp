@@ -60,6 +60,7 @@ insert into ending select 9, group_concat('closing line ' || k, char(10)), '', 1
 insert into ending values (10, 'main first' || char(10) || 'main second', 'main after' || char(10) || 'main last', 2, 1),
                           (3, 'three first' || char(10) || 'three second', '', 0, 2),
                           (4, 'four first', 'four after', 0, 7);
+)sql";
 
 // Guests 1 Alice, 2 Bob, 3 Carol, 4 Dave, in that list order, met by nobody yet. Favourite foods:
 // Alice 0, Bob 1, Carol 4, Dave 2; Carol will not sit with Bob. Complaints at every mood 0..3:
