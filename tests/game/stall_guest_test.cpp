@@ -47,13 +47,6 @@ int voiced() {
 
 class GuestTest : public GuestStallTest {
 protected:
-    /// A touch down and up at a point of the game manager's space (the layer is centred).
-    static void tap(const engine::Vec2& at) {
-        const engine::Vec2 onScreen(320 + at.x, 568 + at.y);
-        engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
-        events->handleTouchBegan(0, onScreen);
-        events->handleTouchEnded(0, onScreen);
-    }
     /// The first balloon of `seat`, or null.
     static Balloon* balloonOf(int seat) {
         for (const auto& b : balloons()->balloons) {
