@@ -39,7 +39,7 @@ void StallTest::SetUp() {
         {"win01.png", 400, 100},   {"win02.png", 400, 120},   {"win03.png", 40, 30},    {"win04.png", 560, 160},
         {"win06.png", 600, 800},   {"guestbg.png", 500, 400}, {"odenbg.png", 500, 400}, {"btn07_01.png", 200, 72},
         {"coin01.png", 48, 48},    {"ch3_00.png", 160, 240},  {"bg04_01.png", 64, 114}, {"bg06_01.png", 64, 114},
-        {"ending02.png", 56, 40},  {"ending10.png", 56, 40},
+        {"ending01.png", 56, 40},  {"ending02.png", 56, 40},  {"ending10.png", 56, 40}, {"ending20.png", 56, 40},
     };
     for (const auto& p : pictures) addPicture(p.name, p.width, p.height);
     for (int type = 0; type <= 6; ++type) addPicture("balloon0" + std::to_string(type) + ".png", 160, 128);
