@@ -32,9 +32,10 @@ constexpr unsigned WAVE_COUNT = 20;
 constexpr float WAVE_AMPLITUDE = 14;
 const engine::Size WAVE_GRID(5, 5);
 
-/// The scene the stand-alone opening leaves for. The title screen is built later; until it
-/// exists a plain scene stands in and says so.
-engine::Scene* createTitleScene() {
+}  // namespace
+
+engine::Scene* Opening::createTitleScene() {
+    // The title screen is built later; until it exists a plain scene stands in and says so.
     engine::log("Opening: the title scene is not built yet; a placeholder scene stands in for it");
     engine::Scene* scene = engine::Scene::create();
     engine::Label* label =
@@ -45,8 +46,6 @@ engine::Scene* createTitleScene() {
     scene->addChild(label);
     return scene;
 }
-
-}  // namespace
 
 Opening* Opening::create() {
     return engine::createAutoreleased<Opening>();

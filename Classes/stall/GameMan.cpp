@@ -1,6 +1,8 @@
 // The game manager's core: the singleton, building the stall, the frame step
-// and the pot. Menus are in GameManMenu.cpp, touches and paging in
-// GameManTouch.cpp, the guests' story events and payment in GameManStory.cpp.
+// and the pot. Menus are in GameManMenu.cpp, the popup windows in
+// screens/GameManWindows.cpp, touches and paging in GameManTouch.cpp, the
+// story events and endings in GameManStory.cpp, money and rewards in
+// GameManMoney.cpp.
 #include "stall/GameMan.h"
 
 #include "data/GameSystemData.h"
@@ -341,9 +343,7 @@ void GameMan::ServeQueueOrMenu() {
         const WindowRequest request = windowQueue.front();
         windowQueue.pop_front();   // dropped whether or not it makes a window
         if (FontWindow* window = CreateWindow(request)) {
-            propertyWindow = window;
-            window->Attach(this, 900);
-            windows.emplace_back(window);
+            propertyWindow = AddWindow(window, 900);
             mode = MODE_EVENT;
             modeKind = EVENT_POPUP;
         }
@@ -471,26 +471,4 @@ void GameMan::ShowAd() {
 
 void GameMan::HideAd() {
     if (adDelegate) adDelegate->HideAd();
-}
-
-void GameMan::UpdateNewOyaji() {
-    PlayerRecordData& r = record();
-    oyajiNew = std::any_of(oyajiDatas.begin(), oyajiDatas.end(), [&r](const GuchiDTO& note) {
-        return r.guchiCount[note.id] > 0 && r.guchiOyajiOpenedFlag[note.id] == 0;
-    });
-}
-
-void GameMan::callbackEndingFinish() {
-    // Removing the layer and what follows an ending come with the ending layers.
-    PlayBGM("BGM_Game.ogg");
-}
-
-void GameMan::callbackOpeningClosed() {
-    // Removing the layer and the main ending after its story come with the opening layers.
-    if (mode != MODE_MAIN_ENDING) PlayBGM("BGM_Game.ogg");
-}
-
-void GameMan::callbackAdMovieIncentive() {
-    // The reward itself (money or a guest rush) comes with the money and fever rules.
-    engine::log("callbackAdMovieIncentive start");
 }

@@ -99,6 +99,7 @@ public:
     static constexpr float PAGE_WIDTH = 640;
     static constexpr int MONEY_MAX = 999999999;
     static constexpr float OYAJI_HOLD_SECONDS = 2.0f;   // an owner event ignores touches this long
+    static constexpr int MAX_FEVER_COINS = 200;          // coins of the largest reward shower
 
     // --- Singleton -------------------------------------------------------
     /// The manager, created (and autoreleased) on the first call.
@@ -144,10 +145,6 @@ public:
     /// Forward to the ad delegate when one is set.
     void ShowAd();
     void HideAd();
-    /// Recomputes `oyajiNew`: some owner note is collected but not yet read.
-    void UpdateNewOyaji();
-    /// Grants the reward of a completed reward video.
-    void callbackAdMovieIncentive();
 
     // --- Story events raised by the guests (GameManStory.cpp) ----------------
     /// A guest never met has sat down: it now counts as met; its introduction is queued.
@@ -166,27 +163,52 @@ public:
     void ExecOyajiEvent(int guestId);
     /// The owner's advice to the guest in `seat`: the others darkened, the balloons hidden.
     void StartOyajiEvent(int guestId, int seat);
+    /// Money reached food `foodId`'s threshold: its announcement is queued.
+    void NewFoodArrival(int foodId);
+    /// Recomputes `oyajiNew`: some owner note is collected but not yet read.
+    void UpdateNewOyaji();
 
-    // --- Money (GameManStory.cpp) --------------------------------------------
+    // --- Endings (GameManStory.cpp) ------------------------------------------
+    /// Plays guest `guestId`'s ending.
+    void ExecEnding(int guestId);
+    /// Plays ending `endingId` over the stall; an id the content lacks is skipped (logged) as
+    /// if the ending had been played.
+    void showEnding(int endingId);
+    /// With `end` set: pays the other seated guests silently and starts the main-ending story;
+    /// otherwise back to play.
+    void ShowMainEnding();
+    /// Leaves the game for the title scene (0.5 s fade).
+    void ShowTitle();
+    /// EndingDelegate: an ending layer has finished.
+    void callbackEndingFinish() override;
+    /// OpeningDelegate: an opening layer has been closed.
+    void callbackOpeningClosed() override;
+
+    // --- Money (GameManMoney.cpp) --------------------------------------------
+    /// Sets the money, kept within 0..MONEY_MAX, and unlocks (and announces) every food it
+    /// reaches, in food order; foods stay unlocked when the money falls.
+    void SetMoney(int money);
+    /// SetMoney(money + amount).
+    void AddMoney(int amount);
+    /// The number of foods `money` unlocks: foods in id order while their threshold is reached.
+    static int GetOdenLevel(int money);
     /// The price unit of a complaint: the sell prices of the pot's foods (an empty or unknown
     /// slot adds nothing).
     static int GetChargeUnit();
     /// The pot's foods, last stock slot first; empty slots and ids the content lacks (logged)
     /// are left out.
     static std::vector<int> PotFoods();
-    /// Adds `amount` to the money, kept within 0..MONEY_MAX.
-    void AddMoney(int amount);
-    /// Pays the bill of the guest in `eventSeat` / in `seat`; returns the amount.
+    /// Pays the bill of the guest in `eventSeat` / in `seat` with a coin flying from the seat
+    /// to the money display; returns the amount.
     int payGuestMoney();
     int payGuestMoney(int seat);
     /// The till sound for a payment of `amount`.
     void playSeCheck(int amount);
-
-    // --- Story layers ---------------------------------------------------
-    /// EndingDelegate: an ending layer has finished.
-    void callbackEndingFinish() override;
-    /// OpeningDelegate: an opening layer has been closed.
-    void callbackOpeningClosed() override;
+    /// Adds a reward of `amount` with a shower of coins over about 2 s that counts the display
+    /// up (in hundreds, or in even shares past MAX_FEVER_COINS coins) to the exact total.
+    void feverMoney(int amount);
+    /// Grants the reward of a completed reward video: money or a guest rush, with the banner.
+    void callbackAdMovieIncentive();
 
     // --- Pot ------------------------------------------------------------
     /// ceil(balance x 16 / 10800) within 0..16 (0 for an empty pot).
@@ -211,8 +233,23 @@ public:
     void ButtonRightHandler(engine::Ref* sender, engine::Button::TouchEventType type);
     void ButtonUpHandler(engine::Ref* sender, engine::Button::TouchEventType type);
     void ButtonDownHandler(engine::Ref* sender, engine::Button::TouchEventType type);
-    /// The popup for a queued request, not yet attached; nullptr when the request makes none.
+
+    // --- Windows (screens/GameManWindows.cpp) ------------------------------
+    /// The popup for `request` with its sound, effect and close button, new and owned by the
+    /// caller, not yet attached; nullptr for WINDOW_OYAJI_EVENT (the owner's advice starts
+    /// instead), an unknown kind or an id the content lacks (logged).
     FontWindow* CreateWindow(const WindowRequest& request);
+    /// The guest window ("win06.png") with guest `guestId`'s picture at regular `level` and an
+    /// optional title; nullptr for a guest the content lacks (logged). Caller owns it.
+    FontWindow* CreateGuestPropertyBaseWindow(int guestId, int level, const char* title);
+    /// The guest window titled with the guest's name.
+    FontWindow* CreateGuestPropertyWindow(int guestId, int level);
+    /// The guest window of complaint `complaintId`'s guest with its type, title and detail;
+    /// nullptr for a complaint the content lacks (logged).
+    FontWindow* CreateTextPropertyWindow(int complaintId);
+    /// The food window of food `foodId`: name, picture and detail; nullptr for a food the
+    /// content lacks (logged).
+    FontWindow* CreateOdenPropertyWindow(int foodId);
 
     // --- Touch, scrolling and paging (GameManTouch.cpp) --------------------
     /// Touch handlers of the manager's listener; the game scene forwards background moves too.
@@ -321,6 +358,8 @@ private:
     void LandCoins();
     void UpdateWindows(float stallSeconds);
     void DrainPot(float stallSeconds);
+    /// Attaches `window` (taken over) to the manager at local z `z` and keeps it in `windows`.
+    FontWindow* AddWindow(FontWindow* window, float z);
     /// Clears propertyWindow, eventWindow and ownerWindow where they point to `window`.
     void ForgetWindow(const FontWindow* window);
 
@@ -330,6 +369,9 @@ private:
     void CloseOyajiEvent();
     /// Fades out and forgets the event's two windows.
     void CloseEventWindows();
+    /// What follows an ending in the current mode: the main ending after a guest's ending, the
+    /// title after the main ending, nothing after a replay.
+    void FollowEnding();
     /// Closes the open menu (back button, back key).
     void TermOpenMenu();
     /// The scrolled layer of the open menu and its direction; nullptr when it has none.

@@ -1,9 +1,11 @@
-// The game manager's menu side: the menu stack, the back handling, the arrow
-// buttons and the help pages.
+// The game manager's menu side: the menu stack, the back handling (menus,
+// popups and the check-out), the arrow buttons and the help pages. The popup
+// windows are built in screens/GameManWindows.cpp.
 #include "stall/GameMan.h"
 
 #include "data/PlayerRecord.h"
 #include "platform/AssetNames.h"
+#include "screens/FontWindow.h"
 
 #include "engine/Actions.h"
 #include "engine/Log.h"
@@ -45,16 +47,6 @@ void GameMan::TermOpenMenu() {
     }
 }
 
-FontWindow* GameMan::CreateWindow(const WindowRequest& request) {
-    if (request.kind == WINDOW_OYAJI_EVENT) {
-        ExecOyajiEvent(request.param);   // an event, not a popup
-        return nullptr;
-    }
-    // The popup builders come with the message windows; until then no request makes one.
-    engine::log("GameMan::CreateWindow: no window for kind %d", request.kind);
-    return nullptr;
-}
-
 // --- Back key and buttons ------------------------------------------------------
 
 bool GameMan::OnBackKey() {
@@ -69,6 +61,17 @@ void GameMan::ButtonBackHandler(engine::Ref*, engine::Button::TouchEventType typ
         PlaySE("SE_Tap_Return.ogg");
         TermOpenMenu();
         autoPaging = false;
+    } else if (mode == MODE_EVENT) {
+        if (modeKind == EVENT_CHECKOUT) {
+            onTouchBegan(nullptr, nullptr);   // as a tap on the stall: the guest pays
+            return;
+        }
+        PlaySE("SE_Tap_Return.ogg");
+        if (propertyWindow) {
+            propertyWindow->FadeOut();
+            propertyWindow = nullptr;
+            mode = MODE_PLAY;
+        }
     }
 }
 

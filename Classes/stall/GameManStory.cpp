@@ -1,43 +1,90 @@
-// The game manager's story side: the events the guests raise (new guest,
-// greeting, regular level, new text, check-out, the owner's advice), what
-// closes a check-out and an owner event, and paying a guest.
+// The game manager's story side: the events the guests and the money raise
+// (new guest, greeting, regular level, new text, new food, check-out, the
+// owner's advice), what closes a check-out and an owner event, and the
+// endings: a guest's ending, the main-ending chain and the way back to the
+// title.
 //
 // Announcements are queued as WindowRequests and served by the frame step
-// when the stall is quiet; the check-out and the owner's advice hold the
-// stall in MODE_EVENT until a touch closes them.
+// when the stall is quiet; the greeting shows at once for 2 s; the check-out
+// and the owner's advice hold the stall in MODE_EVENT until a touch closes
+// them.
 #include "stall/GameMan.h"
 
+#include "data/EndingDAO.h"
 #include "data/GameSystemData.h"
 #include "data/PlayerRecord.h"
-#include "screens/Food.h"
+#include "monetization/CorvaCore.h"
+#include "screens/EndingLayer.h"
 #include "screens/FontWindow.h"
-#include "screens/Number.h"
+#include "screens/Opening.h"
 #include "stall/BalloonMan.h"
 #include "stall/Guest.h"
 #include "stall/GuestMan.h"
 
+#include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/Transition.h"
 
 #include <algorithm>
 
 namespace {
 
+constexpr float GREETING_SECONDS = 2;   // shown before the greeting fades out
+constexpr float GREETING_Z = 700;
+constexpr float EVENT_Z = 600;          // check-out and owner's advice
+constexpr float STORY_Z = 1700;
+constexpr float TITLE_FADE_SECONDS = 0.5f;
+const char* const GAME_MUSIC = "BGM_Game.ogg";
+
 PlayerRecordData& record() {
     return PlayerRecord::getInstance()->data;
 }
 
+/// The x of `seat` on the stall (0 for a seat outside 0..2).
+int seatX(int seat) {
+    return int(Guest::GetPos(seat).value_or(engine::Vec2()).x);
+}
+
+/// `message` with its first "%d" replaced by `value`; the content's text never reaches printf.
+std::string withInteger(const std::string& message, int value) {
+    const size_t at = message.find("%d");
+    if (at == std::string::npos) {
+        engine::log("GameMan: the message \"%s\" has no %%d for %d", message.c_str(), value);
+        return message;
+    }
+    return message.substr(0, at) + std::to_string(value) + message.substr(at + 2);
+}
+
+/// The owner's window at the foot of the screen with his picture at its right.
+FontWindow* createOwnerWindow(const std::string& text) {
+    FontWindow* window = FontWindow::create("win04.png", text.c_str(), 0, -336, 0, 0, 1);
+    engine::Sprite* owner = engine::Sprite::create("ch3_00.png");
+    owner->setAnchorPoint(engine::Vec2(1, 0.5f));
+    owner->setPosition(320, 0);
+    window->AddChild(owner, 1);
+    return window;
+}
+
 }  // namespace
 
-// --- Events raised by the guests -----------------------------------------------------
+// --- Events raised by the guests and the money ----------------------------------------
 
 void GameMan::NewGuestArrival(int guestId) {
     record().regular[guestId] = 0;
     windowQueue.emplace_back(WINDOW_NEW_GUEST, guestId);
 }
 
-void GameMan::StartGuestAppear(int, int) {
-    // The welcome and the guest's reply are two timed windows; they come with the message
-    // windows. The greeting never changes the mode.
+void GameMan::StartGuestAppear(int guestId, int seat) {
+    // Two timed windows; the greeting never changes the mode.
+    const std::string welcome = GameSystemData::getSystemMessage("WELCOM_TEXT");
+    const std::string reply = Guest::GetAppear(guestId);
+    for (FontWindow* window : {FontWindow::create("win01.png", welcome.c_str(), 160, -240, 0, 0, 1),
+                               FontWindow::createWithTail("win02.png", reply.c_str(), seatX(seat), 144, 0, 0, 1, false)}) {
+        window->SetTerm(GREETING_SECONDS);
+        AddWindow(window, GREETING_Z);
+    }
 }
 
 void GameMan::GuestRegularUp(int guestId) {
@@ -49,11 +96,21 @@ void GameMan::NewTextArrival(int, int complaintId) {
     windowQueue.emplace_back(WINDOW_NEW_TEXT, complaintId);
 }
 
-void GameMan::StartGuestExit(int, int seat) {
-    // The guest's check comment and the bill come with the message windows.
+void GameMan::NewFoodArrival(int foodId) {
+    windowQueue.emplace_back(WINDOW_NEW_FOOD, foodId);
+}
+
+void GameMan::StartGuestExit(int guestId, int seat) {
     mode = MODE_EVENT;
     modeKind = EVENT_CHECKOUT;
     eventSeat = seat;
+    const Guest* guest = guestMan->GetGuest(seat);
+    const int bill = guest ? guest->GetCharge() : 0;
+    eventWindow = AddWindow(
+        FontWindow::createWithTail("win02.png", Guest::GetCheck(guestId).c_str(), seatX(seat), 256, 0, 0, 1, false),
+        EVENT_Z);
+    ownerWindow =
+        AddWindow(createOwnerWindow(withInteger(GameSystemData::getSystemMessage("CHECK_PRE_TEXT"), bill)), EVENT_Z);
 }
 
 void GameMan::RequestOyajiEvent(int guestId) {
@@ -70,14 +127,30 @@ void GameMan::ExecOyajiEvent(int guestId) {
     StartOyajiEvent(guestId, int(seat - seats.begin()));
 }
 
-void GameMan::StartOyajiEvent(int, int seat) {
-    // The guest's advise text and the owner's reply come with the message windows.
+void GameMan::StartOyajiEvent(int guestId, int seat) {
     mode = MODE_EVENT;
     modeKind = EVENT_OYAJI;
     eventSeat = seat;
     eventHoldTimer = OYAJI_HOLD_SECONDS;
+    eventWindow = AddWindow(FontWindow::createWithTail("win04.png", GameSystemData::getAdviseText(guestId).c_str(),
+                                                       seatX(seat), 256, 0, 0, 1, true),
+                            EVENT_Z);
+    ownerWindow = AddWindow(createOwnerWindow(GameSystemData::getAdviseOyajiText(guestId)), EVENT_Z);
     guestMan->ChangeColor(true, seat);
     balloonMan->SetVisibleAll(false);
+}
+
+void GameMan::UpdateNewOyaji() {
+    PlayerRecordData& r = record();
+    oyajiNew = std::any_of(oyajiDatas.begin(), oyajiDatas.end(), [&r](const GuchiDTO& note) {
+        return r.guchiCount[note.id] > 0 && r.guchiOyajiOpenedFlag[note.id] == 0;
+    });
+}
+
+FontWindow* GameMan::AddWindow(FontWindow* window, float z) {
+    window->Attach(this, z);
+    windows.emplace_back(window);
+    return window;
 }
 
 // --- Closing the events --------------------------------------------------------------
@@ -104,54 +177,86 @@ void GameMan::CloseOyajiEvent() {
     playSeCheck(payGuestMoney());
     guestMan->Exit(eventSeat);
     guestMan->ChangeColor(false, eventSeat);
-    // The guest's ending, when the guests it needs have theirs, comes with the ending layers.
-    mode = MODE_PLAY;
-}
-
-// --- Money ---------------------------------------------------------------------------
-
-int GameMan::GetChargeUnit() {
-    int unit = 0;
-    for (int food : PotFoods()) unit += Food::GetCharge(food);
-    return unit;
-}
-
-std::vector<int> GameMan::PotFoods() {
-    const PlayerRecordData& r = record();
-    std::vector<int> foods;
-    for (auto slot = r.foodStock.rbegin(); slot != r.foodStock.rend(); ++slot) {
-        if (*slot == Food::EMPTY_SLOT) continue;
-        if (*slot < 0 || *slot >= GameSystemData::getFoodMax()) {
-            engine::log("GameMan: the pot's stock holds food %d, which the content lacks", *slot);
-            continue;
-        }
-        foods.push_back(*slot);
+    const std::vector<int> needed = GameSystemData::getEndingFlagGuestIds(guestId);
+    const bool ready = std::all_of(needed.begin(), needed.end(), [](int id) { return record().endingFlag[id]; });
+    if (ready && guestId != -1) {
+        mode = MODE_GUEST_ENDING;
+        ExecEnding(guestId);
+    } else {
+        mode = MODE_PLAY;
     }
-    return foods;
 }
 
-void GameMan::AddMoney(int amount) {
-    PlayerRecordData& r = record();
-    r.money = int(std::clamp<long long>((long long)r.money + amount, 0, MONEY_MAX));
+// --- Endings -------------------------------------------------------------------------
+
+void GameMan::ExecEnding(int guestId) {
+    showEnding(GameSystemData::getGuestEndingId(guestId));
 }
 
-int GameMan::payGuestMoney() {
-    return payGuestMoney(eventSeat);
-}
-
-int GameMan::payGuestMoney(int seat) {
-    Guest* guest = guestMan->GetGuest(seat);
-    if (!guest) {
-        engine::log("GameMan: no guest in seat %d to pay", seat);
-        return 0;
+void GameMan::showEnding(int endingId) {
+    if (EndingDAO::getEnding(endingId).id == 0) {
+        // Nothing to show; the story goes on as if the ending had been watched.
+        engine::log("GameMan: the content has no ending %d; it is skipped", endingId);
+        FollowEnding();
+        return;
     }
-    const int amount = guest->GetCharge();
-    AddMoney(amount);
-    // Until the coin flies from the seat to the display, the display shows the sum at once.
-    if (moneyNumber) moneyNumber->SetNumber(record().money);
-    return amount;
+    EndingLayer* layer = EndingLayer::create();
+    layer->setDelegate(this);
+    layer->show(endingId);
+    addChild(layer, int(STORY_Z));
+    endingLayer = layer;
 }
 
-void GameMan::playSeCheck(int amount) {
-    PlaySE(amount > 9999 ? "SE_Register3.ogg" : amount > 999 ? "SE_Register2.ogg" : "SE_Register.ogg");
+void GameMan::callbackEndingFinish() {
+    PlayBGM(GAME_MUSIC);
+    if (endingLayer) endingLayer->removeFromParent();
+    endingLayer = nullptr;
+    FollowEnding();
+}
+
+void GameMan::FollowEnding() {
+    if (mode == MODE_GUEST_ENDING) {
+        ShowMainEnding();
+    } else if (mode == MODE_MAIN_ENDING) {
+        PlayerRecordData& r = record();
+        r.endApplied = r.end;
+        ShowTitle();
+    }
+    // Any other mode: an ending replayed from the owner notes; the stall goes on as it was.
+}
+
+void GameMan::ShowMainEnding() {
+    if (!record().end) {
+        mode = MODE_PLAY;
+        return;
+    }
+    mode = MODE_MAIN_ENDING;
+    for (int seat = 0; seat < GuestMan::SEAT_COUNT; ++seat) {
+        const int guestId = record().characterId[size_t(seat)];
+        if (seat == eventSeat || guestId == -1) continue;
+        balloonMan->ClearAll(guestId);
+        payGuestMoney(seat);   // no till sound: the story is starting
+        guestMan->Exit(seat);
+    }
+    Opening* story = Opening::create();
+    story->setDelegate(this);
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    story->setPosition(-visible.width / 2, -visible.height / 2);
+    story->show(Opening::PAGE_CLOSING);
+    addChild(story, int(STORY_Z));
+    opening = story;
+}
+
+void GameMan::callbackOpeningClosed() {
+    const bool mainEnding = mode == MODE_MAIN_ENDING;
+    if (!mainEnding) PlayBGM(GAME_MUSIC);
+    if (opening) opening->removeFromParent();
+    opening = nullptr;
+    if (mainEnding) showEnding(GameSystemData::getEndingMainEndId(2));
+}
+
+void GameMan::ShowTitle() {
+    corva::CorvaCore::getInstance()->stopNativeAd();
+    engine::Director::getInstance()->replaceScene(
+        engine::TransitionFade::create(TITLE_FADE_SECONDS, Opening::createTitleScene()));
 }

@@ -13,6 +13,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Director.h"
+#include "engine/EventDispatcher.h"
 #include "engine/Random.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
@@ -34,11 +35,18 @@ void StallTest::SetUp() {
         {"od0_01.png", 1100, 380}, {"od0_02.png", 1100, 380}, {"od2_01.png", 616, 1216},
         {"od3.png", 1000, 320},    {"od4.png", 1000, 300},    {"bg02_01.png", 640, 1136},
         {"bg02_02.png", 640, 1136}, {"bg02_03.png", 640, 700},
+        // windows, coins and the story screens
+        {"win01.png", 400, 100},   {"win02.png", 400, 120},   {"win03.png", 40, 30},    {"win04.png", 560, 160},
+        {"win06.png", 600, 800},   {"guestbg.png", 500, 400}, {"odenbg.png", 500, 400}, {"btn07_01.png", 200, 72},
+        {"coin01.png", 48, 48},    {"ch3_00.png", 160, 240},  {"bg04_01.png", 64, 114}, {"bg06_01.png", 64, 114},
+        {"ending01.png", 56, 40},  {"ending02.png", 56, 40},  {"ending10.png", 56, 40}, {"ending20.png", 56, 40},
     };
     for (const auto& p : pictures) addPicture(p.name, p.width, p.height);
     for (int type = 0; type <= 6; ++type) addPicture("balloon0" + std::to_string(type) + ".png", 160, 128);
     addPicture("balloonxx.png", 160, 128);
     for (int i = 1; i <= 5; ++i) addPicture("index0" + std::to_string(i) + ".png", 64, 8);
+    for (int i = 1; i <= 4; ++i) addPicture("eff01_0" + std::to_string(i) + ".png", 400, 80);
+    for (int type = 0; type <= 6; ++type) addPicture("textindex0" + std::to_string(type) + ".png", 64, 64);
     for (int i = 0; i < 5; ++i) addPicture("help0" + std::to_string(i) + ".png", 8, 8);
     for (int food = 1; food <= 5; ++food) {
         for (int variant = 1; variant <= 2; ++variant) {
@@ -114,6 +122,25 @@ void StallTest::play(double seconds, float step) {
         frame(step);
     }
     director->setRenderer(renderer);
+}
+
+void StallTest::tap(const engine::Vec2& at) {
+    const engine::Vec2 onScreen(320 + at.x, 568 + at.y);
+    engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
+    events->handleTouchBegan(0, onScreen);
+    events->handleTouchEnded(0, onScreen);
+}
+
+void StallTest::tapNode(const engine::Node* node) {
+    const engine::Size size = node->getContentSize();
+    const engine::Vec2 centre = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
+    events->handleTouchBegan(0, centre);
+    events->handleTouchEnded(0, centre);
+}
+
+size_t StallTest::sounds(const std::string& fileName) const {
+    return log.count("AudioEngine: cannot find '" + fileName + "'");
 }
 
 engine::Texture* StallTest::texture(const std::string& name) {

@@ -7,11 +7,14 @@
 
 #include "data/PlayerRecord.h"
 
+#include "engine/Math.h"
+
 #include <string>
 #include <vector>
 
 namespace engine {
 class Layer;
+class Node;
 class Sprite;
 class Texture;
 }  // namespace engine
@@ -40,6 +43,13 @@ protected:
     /// Frames of `step` seconds, wall clock and engine time alike, until `seconds` have passed;
     /// nothing is drawn.
     void play(double seconds, float step = 1.0f / 60);
+    /// A touch down and up at a point of the game manager's space (the layer is centred).
+    static void tap(const engine::Vec2& at);
+    /// A touch down and up at the centre of `node` on the screen.
+    static void tapNode(const engine::Node* node);
+    /// Times the sound `fileName` was played (the test's asset tree has no sounds: each play
+    /// logs that it is missing; the stall's setup preloads a few, which logs them once too).
+    size_t sounds(const std::string& fileName) const;
     /// The texture the cache holds for a picture name.
     static engine::Texture* texture(const std::string& name);
 

@@ -395,7 +395,7 @@ TEST_F(GameManTest, HelpPagesSnapFlickAndStopAtTheEnds) {
 
 TEST_F(GameManTest, QueuedWindowsWaitForTheMenuAndTheTouchToEnd) {
     GameMan* stall = startStall();   // help open
-    stall->windowQueue.emplace_back(3, 0);
+    stall->windowQueue.emplace_back(99, 0);   // a kind no window is made for
     frame();
     EXPECT_EQ(stall->windowQueue.size(), 1u);
     EXPECT_FALSE(stall->CanExit());
@@ -407,7 +407,7 @@ TEST_F(GameManTest, QueuedWindowsWaitForTheMenuAndTheTouchToEnd) {
     stall->touching = false;
     frame();
     EXPECT_TRUE(stall->windowQueue.empty());   // served, even though it made no window
-    EXPECT_EQ(log.count("GameMan::CreateWindow: no window for kind 3"), 1u);
+    EXPECT_EQ(log.count("GameMan::CreateWindow: no window of kind 99"), 1u);
     EXPECT_EQ(stall->mode, GameMan::MODE_PLAY);
     EXPECT_TRUE(stall->CanExit());
 }

@@ -47,13 +47,6 @@ int voiced() {
 
 class GuestTest : public GuestStallTest {
 protected:
-    /// A touch down and up at a point of the game manager's space (the layer is centred).
-    static void tap(const engine::Vec2& at) {
-        const engine::Vec2 onScreen(320 + at.x, 568 + at.y);
-        engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
-        events->handleTouchBegan(0, onScreen);
-        events->handleTouchEnded(0, onScreen);
-    }
     /// The first balloon of `seat`, or null.
     static Balloon* balloonOf(int seat) {
         for (const auto& b : balloons()->balloons) {
@@ -98,6 +91,7 @@ TEST_F(GuestTest, AFirstVisitFadesInQueuesTheNewGuestThenVoicesAtSevenAndEvery27
 // of its seat is left.
 TEST_F(GuestTest, AGuestAsksToPayOnlyWhenItsBalloonsAreGoneAndATouchPaysTheBillOnce) {
     heardEverything();
+    for (int other : {BOB, CAROL, DAVE}) record().regular[other] = 0;   // no introduction pops up
     seatGuest(0, ALICE, Guest::STATUS_SEATED, 1);
     startStall();
     frame();
@@ -251,9 +245,12 @@ TEST_F(GuestTest, TheLastEndingComplaintSetsEndAndTheOwnersAdviceFollowsOnlyAfte
     EXPECT_EQ(guest(0)->status, Guest::STATUS_ENDING);
     const int bill = guest(0)->GetCharge();
 
-    play(2.0 / 60);   // the guest asks for the advice; the queue serves it the frame after
+    play(2.0 / 60);   // the guest asks for the advice; the queue serves her new text first
     EXPECT_EQ(guest(0)->status, Guest::STATUS_CHECKOUT);
-    play(2.0 / 60);
+    for (int i = 0; i < 3 && stall()->mode == GameMan::MODE_EVENT && stall()->modeKind == GameMan::EVENT_POPUP; ++i) {
+        stall()->OnBackKey();   // the announcements are closed
+        play(2.0 / 60);
+    }
     EXPECT_EQ(stall()->mode, GameMan::MODE_EVENT);
     EXPECT_EQ(stall()->modeKind, GameMan::EVENT_OYAJI);
     EXPECT_EQ(stall()->eventSeat, 0);
@@ -261,7 +258,8 @@ TEST_F(GuestTest, TheLastEndingComplaintSetsEndAndTheOwnersAdviceFollowsOnlyAfte
     EXPECT_EQ(stall()->mode, GameMan::MODE_EVENT);
     play(2);
     tap(engine::Vec2(0, 0));
-    EXPECT_EQ(stall()->mode, GameMan::MODE_PLAY);
+    // Her ending needs nobody's flag; the content has none to show, so the main ending follows.
+    EXPECT_EQ(stall()->mode, GameMan::MODE_MAIN_ENDING);
     EXPECT_EQ(record().money, bill);
     EXPECT_EQ(record().characterId[0], -1);
 }

@@ -1,0 +1,186 @@
+// The game manager's popup windows: the announcement of a queued request
+// (new guest, regular level, new complaint text, new food) and the text
+// windows of the guest book and the owner notes, each with its sound, the
+// effect picture sweeping in over it and a close button that ends in
+// ButtonBackHandler; and the four property windows they are built on.
+//
+// Positions are relative to the window's root node, which the queue attaches
+// at the manager's centre. An id that the content does not know (from a save
+// or a content row) builds no window: it is logged and the request dropped.
+#include "stall/GameMan.h"
+
+#include "data/GameSystemData.h"
+#include "data/PlayerRecord.h"
+#include "platform/Util.h"
+#include "screens/Food.h"
+#include "screens/FontWindow.h"
+#include "stall/BalloonMan.h"
+#include "stall/Guest.h"
+
+#include "engine/ActionEase.h"
+#include "engine/Actions.h"
+#include "engine/Label.h"
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int TEXT_INDEX_PICTURES = 7;   // "textindex00.png" .. "textindex06.png", by balloon type
+constexpr int EFFECT_OFFSET_Y = -80;     // the content moves down to make room for the effect
+constexpr int GUEST_TEXT_OFFSET_Y = -16;
+
+bool isKnownGuest(int guestId) {
+    const std::vector<int>& ids = GameSystemData::getGuestAllIds();
+    return std::find(ids.begin(), ids.end(), guestId) != ids.end();
+}
+
+void addLeftLabel(FontWindow& window, const std::string& text, int x, int y, int z) {
+    window.AddLabel(text, x, y, z)->setAlignment(engine::TextHAlignment::LEFT);
+}
+
+void addSprite(FontWindow& window, engine::Sprite* sprite, const engine::Vec2& at, int z) {
+    if (!sprite) return;
+    sprite->setPosition(at);
+    window.AddChild(sprite, z);
+}
+
+/// The effect picture over the window: it opens sideways, waits, then slides up to the top.
+void addEffect(FontWindow& window, const std::string& picture) {
+    engine::Sprite* effect = engine::Sprite::create(picture);
+    effect->setScaleX(0);
+    addSprite(window, effect, engine::Vec2(0, 240), 3);
+    window.OffsetChildren(0, EFFECT_OFFSET_Y);
+    effect->runAction(engine::Sequence::create(
+        engine::DelayTime::create(0.25f), engine::EaseBackOut::create(engine::ScaleTo::create(0.5f, 1.0f)),
+        engine::DelayTime::create(0.5f),
+        engine::EaseOut::create(engine::MoveTo::create(0.25f, engine::Vec2(0, 368)), 2)));
+}
+
+/// The owner's comment bubble under an owner note.
+void addOwnerComment(FontWindow& window, const GuchiDTO& complaint) {
+    engine::Sprite* bubble = engine::Sprite::create("win04.png");
+    bubble->setAnchorPoint(engine::Vec2(0.5f, 0));
+    addSprite(window, bubble, engine::Vec2(0, -384), 1);
+    addLeftLabel(window, complaint.diaryComment, -56, -248, 2);
+    engine::Sprite* owner = engine::Sprite::create("ch3_00.png");
+    owner->setAnchorPoint(engine::Vec2(1, 0));
+    owner->setScale(0.85f);
+    addSprite(window, owner, engine::Vec2(320, -384), 2);
+}
+
+}  // namespace
+
+// --- The window of a request -----------------------------------------------------------
+
+FontWindow* GameMan::CreateWindow(const WindowRequest& request) {
+    FontWindow* window = nullptr;
+    std::string sound;
+    std::string effect;
+    std::string text;
+    switch (request.kind) {
+    case WINDOW_NEW_GUEST:
+        window = CreateGuestPropertyWindow(request.param, 0);
+        sound = "Vo_Welcom1.ogg";
+        effect = "eff01_01.png";
+        text = Guest::GetIntro(request.param);
+        break;
+    case WINDOW_GUEST_REGULAR_UP: {
+        const int level = Guest::GetRegularLevel(PlayerRecord::getInstance()->data.regular[request.param]);
+        window = CreateGuestPropertyWindow(request.param, level);
+        sound = "SE_TrainHorn.ogg";
+        effect = "eff01_04.png";
+        text = GameSystemData::getSystemMessage("GUEST_LEVEL_UP_DETAIL");
+        break;
+    }
+    case WINDOW_NEW_TEXT:
+        window = CreateTextPropertyWindow(request.param);
+        sound = "SE_RailCrossing.ogg";
+        effect = "eff01_02.png";
+        break;
+    case WINDOW_NEW_FOOD:
+        window = CreateOdenPropertyWindow(request.param);
+        sound = "SE_TrainHorn.ogg";
+        effect = "eff01_03.png";
+        break;
+    case WINDOW_GUEST_TEXT:
+        window = CreateTextPropertyWindow(request.param);
+        if (window) window->OffsetChildren(0, GUEST_TEXT_OFFSET_Y);
+        break;
+    case WINDOW_OYAJI_TEXT:
+        window = CreateTextPropertyWindow(request.param);
+        if (window) addOwnerComment(*window, BalloonMan::GetBalloonData(request.param));
+        break;
+    case WINDOW_OYAJI_EVENT:
+        ExecOyajiEvent(request.param);   // an event, not a popup
+        return nullptr;
+    default:
+        engine::log("GameMan::CreateWindow: no window of kind %d", request.kind);
+        return nullptr;
+    }
+    if (!window) return nullptr;   // the builder logged the unknown id
+
+    if (!sound.empty()) PlaySE(sound);
+    if (!text.empty()) addLeftLabel(*window, text, 0, -88, 1);
+    if (!effect.empty()) addEffect(*window, effect);
+    if (engine::Button* close = corva::Util::createButton("btn07_01.png")) {
+        close->setPosition(0, -380);
+        close->addTouchEventListener([this](engine::Ref* s, engine::Button::TouchEventType t) { ButtonBackHandler(s, t); });
+        window->AddChild(close, 1);
+    } else {
+        engine::log("GameMan::CreateWindow: no close button picture; the back key closes the window");
+    }
+    return window;
+}
+
+// --- Property windows --------------------------------------------------------------------
+
+FontWindow* GameMan::CreateGuestPropertyBaseWindow(int guestId, int level, const char* title) {
+    if (!isKnownGuest(guestId)) {
+        engine::log("GameMan: no guest %d in the content; its window is not shown", guestId);
+        return nullptr;
+    }
+    FontWindow* window = FontWindow::create("win06.png", title, 0, 0, 0, 32, 1);
+    addSprite(*window, engine::Sprite::create("guestbg.png"), engine::Vec2(0, 240), 1);
+    addSprite(*window, Guest::CreateMainSprite(guestId, level), engine::Vec2(0, 68), 2);
+    return window;
+}
+
+FontWindow* GameMan::CreateGuestPropertyWindow(int guestId, int level) {
+    return CreateGuestPropertyBaseWindow(guestId, level, Guest::GetName(guestId).c_str());
+}
+
+FontWindow* GameMan::CreateTextPropertyWindow(int complaintId) {
+    const GuchiDTO complaint = BalloonMan::GetBalloonData(complaintId);
+    if (complaint.id != complaintId || complaintId == 0) {
+        engine::log("GameMan: no complaint %d in the content; its window is not shown", complaintId);
+        return nullptr;
+    }
+    const int level = complaint.levels.empty() ? 0 : complaint.levels.back();
+    FontWindow* window = CreateGuestPropertyBaseWindow(complaint.characterId, level, nullptr);
+    if (!window) return nullptr;
+    if (complaint.balloonType >= 0 && complaint.balloonType < TEXT_INDEX_PICTURES) {
+        addSprite(*window, engine::Sprite::create("textindex0" + std::to_string(complaint.balloonType) + ".png"),
+                  engine::Vec2(-216, 72), 3);
+    } else {
+        engine::log("GameMan: complaint %d has balloon type %d, which has no picture", complaintId, complaint.balloonType);
+    }
+    engine::Label* title = window->AddLabel(complaint.guchiTitle, -296, 77, 4);
+    title->setAnchorPoint(engine::Vec2(0, 0.5f));
+    title->setAlignment(engine::TextHAlignment::LEFT);
+    addLeftLabel(*window, complaint.guchiDetail, 0, -64, 1);
+    return window;
+}
+
+FontWindow* GameMan::CreateOdenPropertyWindow(int foodId) {
+    if (foodId < 0 || foodId >= GameSystemData::getFoodMax()) {
+        engine::log("GameMan: no food %d in the content; its window is not shown", foodId);
+        return nullptr;
+    }
+    FontWindow* window = FontWindow::create("win06.png", GameSystemData::getFoodName(foodId).c_str(), 0, 0, 0, 32, 1);
+    addSprite(*window, engine::Sprite::create("odenbg.png"), engine::Vec2(0, 240), 1);
+    addSprite(*window, Food::CreatePropertySprite(foodId), engine::Vec2(0, 240), 2);
+    addLeftLabel(*window, GameSystemData::getFoodDetail(foodId), 0, -104, 1);
+    return window;
+}

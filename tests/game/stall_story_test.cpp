@@ -1,0 +1,235 @@
+// The story on the running stall: the owner's advice with its hold and its
+// windows, a guest's ending only once the guests it needs have theirs, the
+// main ending paying the other guests silently, replays that leave the mode
+// alone, and the whole chain from the last ending complaint to the title,
+// played through touches and frames.
+#include "stall_fixture.h"
+
+#include "master_fixture.h"
+
+#include "screens/EndingLayer.h"
+#include "screens/FontWindow.h"
+#include "screens/Opening.h"
+#include "stall/Balloon.h"
+#include "stall/BalloonMan.h"
+#include "stall/GameMan.h"
+#include "stall/Guest.h"
+#include "stall/GuestMan.h"
+
+#include "engine/Button.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Scene.h"
+
+#include <string>
+
+namespace {
+
+constexpr int ALICE = 1, BOB = 2, CAROL = 3, DAVE = 4;
+
+GameMan* stall() {
+    return GameMan::GetInstance();
+}
+
+engine::Button* buttonIn(const engine::Node* parent) {
+    for (engine::Node* child : parent->getChildren()) {
+        if (auto* button = dynamic_cast<engine::Button*>(child)) return button;
+    }
+    return nullptr;
+}
+
+std::string textOf(const FontWindow* window) {
+    for (engine::Node* child : window->node->getChildren()) {
+        if (auto* label = dynamic_cast<engine::Label*>(child)) return label->getString();
+    }
+    return "";
+}
+
+}  // namespace
+
+// GUEST_CONTENT with the guests' endings: Alice's (10) and Bob's (20), and Bob's needs
+// Alice's ending flag.
+class StoryStallTest : public GuestStallTest {
+protected:
+    const char* masterContent() const override {
+        static const std::string content = std::string(fixture::GUEST_CONTENT) + R"sql(
+insert into ending values (10, 'Alice 1', 'Alice 2', 0, 1), (20, 'Bob 1', '', 0, 2);
+insert into character_ending_flag_character values (2, 1);
+)sql";
+        return content.c_str();
+    }
+
+    /// Frames until the story layer's roll has ended (at most a minute), then a tap on its
+    /// close button.
+    void closeStory(StoryLayer* story) {
+        for (int i = 0; i < 600 && story->IsRolling(); ++i) play(0.1);
+        ASSERT_FALSE(story->IsRolling());
+        engine::Button* close = buttonIn(story->GetTextLayer());
+        ASSERT_TRUE(close);
+        tapNode(close);
+    }
+    /// Closes the queue's popups by their buttons until another event holds the stall (at most
+    /// five seconds).
+    void closePopupsUntilEvent() {
+        for (int i = 0; i < 50; ++i) {
+            if (stall()->mode == GameMan::MODE_EVENT && stall()->modeKind != GameMan::EVENT_POPUP) return;
+            if (stall()->propertyWindow) tapNode(buttonIn(stall()->propertyWindow->node.get()));
+            play(0.1);
+        }
+    }
+};
+
+TEST_F(StoryStallTest, TheOwnersAdviceHoldsTwoSecondsThenCollectsTheGuestsBalloonsAndPaysThem) {
+    heardEverything();
+    seatGuest(2, ALICE, Guest::STATUS_SEATED);
+    seatGuest(1, DAVE, Guest::STATUS_SEATED);
+    record().endingFlag[BOB] = false;
+    startStall();
+    frame();
+    stall()->GetBalloonMan()->AddText(2, BalloonMan::GetBalloonData(101), 1);
+    stall()->GetBalloonMan()->AddText(1, BalloonMan::GetBalloonData(401), 1);
+    stall()->RequestOyajiEvent(ALICE);
+    play(1.0 / 60);
+    ASSERT_EQ(stall()->mode, GameMan::MODE_EVENT);
+    ASSERT_EQ(stall()->modeKind, GameMan::EVENT_OYAJI);
+    ASSERT_TRUE(stall()->eventWindow && stall()->ownerWindow);
+    EXPECT_EQ(textOf(stall()->eventWindow), "advise A");
+    EXPECT_EQ(stall()->eventWindow->node->getPositionX(), 0);   // centred; the tail points at her
+    EXPECT_EQ(textOf(stall()->ownerWindow), "oyaji A");
+    EXPECT_EQ(stall()->ownerWindow->node->getLocalZOrder(), 600);
+    for (const auto& balloon : stall()->GetBalloonMan()->balloons) EXPECT_FALSE(balloon->sprite->isVisible());
+
+    play(1.9);
+    tap(engine::Vec2(0, 0));   // held
+    EXPECT_EQ(stall()->mode, GameMan::MODE_EVENT);
+    EXPECT_EQ(record().money, 0);
+    play(0.2);
+    tap(engine::Vec2(0, 0));
+    EXPECT_EQ(record().money, 600);   // her balloon, collected as she leaves (pay factor 0)
+    EXPECT_EQ(record().characterId[2], -1);
+    EXPECT_EQ(record().characterId[1], DAVE);
+    ASSERT_EQ(stall()->GetBalloonMan()->balloons.size(), 2u);   // hers flying off, Dave's
+    for (const auto& balloon : stall()->GetBalloonMan()->balloons) EXPECT_TRUE(balloon->sprite->isVisible());
+    // She needs nobody's flag: her ending plays; without every ending the main one does not follow.
+    EXPECT_EQ(stall()->mode, GameMan::MODE_GUEST_ENDING);
+    ASSERT_TRUE(stall()->endingLayer);
+    closeStory(stall()->endingLayer);
+    EXPECT_EQ(stall()->endingLayer, nullptr);
+    EXPECT_EQ(stall()->opening, nullptr);
+    EXPECT_EQ(stall()->mode, GameMan::MODE_PLAY);
+}
+
+TEST_F(StoryStallTest, AnEndingWaitingForAnotherGuestsFlagPlaysOnlyAtALaterAdviceOnceTheFlagIsSet) {
+    seatGuest(0, BOB, Guest::STATUS_SEATED);
+    startStall();
+    frame();
+    stall()->RequestOyajiEvent(BOB);
+    play(2.1);
+    tap(engine::Vec2(0, 0));
+    EXPECT_EQ(stall()->mode, GameMan::MODE_PLAY);
+    EXPECT_EQ(stall()->endingLayer, nullptr);
+    EXPECT_EQ(record().characterId[0], -1);
+
+    record().endingFlag[ALICE] = true;
+    seatGuest(0, BOB, Guest::STATUS_SEATED);
+    restartStall();
+    frame();
+    stall()->RequestOyajiEvent(BOB);
+    play(2.1);
+    tap(engine::Vec2(0, 0));
+    EXPECT_EQ(stall()->mode, GameMan::MODE_GUEST_ENDING);
+    ASSERT_TRUE(stall()->endingLayer);
+    EXPECT_EQ(stall()->endingLayer->getLocalZOrder(), 1700);
+}
+
+// Ending ids come from the content: one it lacks is skipped as if it had been watched.
+TEST_F(StoryStallTest, AGuestEndingTheContentLacksIsSkippedAndTheStoryGoesOn) {
+    seatGuest(0, CAROL, Guest::STATUS_SEATED);   // ending 30: not in the content
+    startStall();
+    frame();
+    stall()->RequestOyajiEvent(CAROL);
+    play(2.1);
+    tap(engine::Vec2(0, 0));
+    EXPECT_EQ(log.count("the content has no ending 30"), 1u);
+    EXPECT_EQ(stall()->endingLayer, nullptr);
+    EXPECT_EQ(stall()->mode, GameMan::MODE_PLAY);   // `end` is not set: no main ending
+    play(1);
+    EXPECT_EQ(log.count("a standard exception was caught"), 0u);
+}
+
+TEST_F(StoryStallTest, EndingsAndStoriesReplayedFromTheNotesLeaveTheModeAlone) {
+    startStall();
+    frame();
+    stall()->PushMenu(GameMan::MENU_OYAJI);
+    stall()->showEnding(10);
+    ASSERT_TRUE(stall()->endingLayer);
+    closeStory(stall()->endingLayer);
+    EXPECT_EQ(stall()->endingLayer, nullptr);
+    EXPECT_EQ(stall()->mode, GameMan::MODE_MENU);
+
+    Opening* story = Opening::create();
+    story->setDelegate(stall());
+    story->show(Opening::PAGE_OPENING);
+    stall()->addChild(story, 1700);
+    stall()->opening = story;
+    closeStory(story);
+    EXPECT_EQ(stall()->opening, nullptr);
+    EXPECT_EQ(stall()->mode, GameMan::MODE_MENU);
+    EXPECT_EQ(story->getParent(), nullptr);
+
+    stall()->PopMenu();
+    stall()->ShowMainEnding();   // `end` not set
+    EXPECT_EQ(stall()->mode, GameMan::MODE_PLAY);
+    EXPECT_EQ(stall()->opening, nullptr);
+}
+
+// The last ending complaint, collected by a touch, to the title: its announcements, the owner's
+// advice, Alice's ending, the other guests paid silently, the owner's closing story, the main
+// ending and the title, each step reached by touches and frames.
+TEST_F(StoryStallTest, TheWholeChainFromTheLastEndingComplaintToTheTitle) {
+    for (int other : {BOB, CAROL, DAVE}) record().endingFlag[other] = true;
+    record().guchiCount[101] = record().guchiCount[102] = 1;
+    seatGuest(0, ALICE, Guest::STATUS_SEATED);
+    seatGuest(1, BOB, Guest::STATUS_SEATED);
+    seatGuest(2, DAVE, Guest::STATUS_SEATED);
+    record().guestCharge[1] = 300;
+    record().guestCharge[2] = 400;
+    startStall();
+    frame();
+    Balloon* ending = stall()->GetBalloonMan()->AddText(0, BalloonMan::GetBalloonData(103), 1);
+    ASSERT_TRUE(ending);
+    tap(ending->position);
+    EXPECT_TRUE(record().end);
+    const int aliceBill = stall()->GetGuestMan()->GetGuest(0)->GetCharge();
+    EXPECT_EQ(aliceBill, 3 * 600);
+
+    closePopupsUntilEvent();   // her new text first, then the owner's advice
+    ASSERT_EQ(stall()->modeKind, GameMan::EVENT_OYAJI);
+    play(2.1);
+    const size_t tills = sounds("SE_Register.ogg") + sounds("SE_Register2.ogg") + sounds("SE_Register3.ogg");
+    tap(engine::Vec2(0, 0));
+    EXPECT_EQ(record().money, aliceBill);
+    ASSERT_EQ(stall()->mode, GameMan::MODE_GUEST_ENDING);
+    ASSERT_TRUE(stall()->endingLayer);
+    closeStory(stall()->endingLayer);
+
+    // The main ending: Bob and Dave pay without a till sound and leave; the closing story rolls.
+    EXPECT_EQ(stall()->mode, GameMan::MODE_MAIN_ENDING);
+    EXPECT_EQ(record().money, aliceBill + 300 + 400);
+    EXPECT_EQ(sounds("SE_Register.ogg") + sounds("SE_Register2.ogg") + sounds("SE_Register3.ogg"), tills + 1);
+    EXPECT_EQ(record().characterId, (std::array<int, 3>{-1, -1, -1}));
+    ASSERT_TRUE(stall()->opening);
+    EXPECT_EQ(stall()->opening->getLocalZOrder(), 1700);
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    EXPECT_EQ(stall()->opening->getPosition(), engine::Vec2(-visible.width / 2, -visible.height / 2));
+    closeStory(stall()->opening);
+
+    ASSERT_TRUE(stall()->endingLayer);   // the main ending proper
+    EXPECT_EQ(stall()->opening, nullptr);
+    EXPECT_FALSE(record().endApplied);
+    closeStory(stall()->endingLayer);
+    EXPECT_TRUE(record().endApplied);
+    play(1);
+    EXPECT_FALSE(GameMan::IsAlive());
+    EXPECT_EQ(log.count("the title scene is not built yet"), 1u);
+}

@@ -1,0 +1,214 @@
+// The game manager's windows on the running stall: the queue served one
+// popup at a time when the stall is quiet, each kind with its sound, picture,
+// effect and close button, ids the content lacks, and the timed greeting.
+#include "stall_fixture.h"
+
+#include "platform/AssetNames.h"
+#include "screens/FontWindow.h"
+#include "stall/Balloon.h"
+#include "stall/BalloonMan.h"
+#include "stall/GameMan.h"
+#include "stall/Guest.h"
+
+#include "engine/Button.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "engine/TextureCache.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int ALICE = 1;
+
+GameMan* stall() {
+    return GameMan::GetInstance();
+}
+
+std::vector<engine::Node*> children(const FontWindow& window) {
+    return window.node ? window.node->getChildren() : std::vector<engine::Node*>{};
+}
+
+engine::Button* closeButton(const FontWindow& window) {
+    for (engine::Node* child : children(window)) {
+        if (auto* button = dynamic_cast<engine::Button*>(child)) return button;
+    }
+    return nullptr;
+}
+
+/// The window's child showing `picture`, or null.
+engine::Sprite* pictureIn(const FontWindow& window, const std::string& picture) {
+    engine::Texture* wanted = engine::Director::getInstance()->getTextureCache()->addImage(picture);
+    for (engine::Node* child : children(window)) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(child);
+        if (sprite && sprite != window.background && sprite->getTexture() == wanted) return sprite;
+    }
+    return nullptr;
+}
+
+/// The texts of the window's labels, sorted.
+std::vector<std::string> texts(const FontWindow& window) {
+    std::vector<std::string> found;
+    for (engine::Node* child : children(window)) {
+        if (auto* label = dynamic_cast<engine::Label*>(child)) found.push_back(label->getString());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+}  // namespace
+
+class WindowsTest : public GuestStallTest {};
+
+TEST_F(WindowsTest, QueuedRequestsOpenOneAtATimeOnceNoBalloonFliesAndEachClosesByItsButton) {
+    seatGuest(0, ALICE, Guest::STATUS_SEATED);
+    record().guchiCount[101] = 1;   // not a first time: collecting it queues nothing
+    startStall();
+    frame();
+    Balloon* balloon = stall()->GetBalloonMan()->AddText(0, BalloonMan::GetBalloonData(101), 1);
+    ASSERT_TRUE(balloon);
+    stall()->NewGuestArrival(2);
+    stall()->NewFoodArrival(3);
+    tap(balloon->position);
+    ASSERT_TRUE(stall()->GetBalloonMan()->IsBusy());
+    while (stall()->GetBalloonMan()->IsBusy()) {
+        EXPECT_EQ(stall()->propertyWindow, nullptr);
+        play(1.0 / 60);
+    }
+    play(1.0 / 60);
+    FontWindow* first = stall()->propertyWindow;
+    ASSERT_TRUE(first);
+    EXPECT_EQ(stall()->mode, GameMan::MODE_EVENT);
+    EXPECT_EQ(stall()->modeKind, GameMan::EVENT_POPUP);
+    EXPECT_EQ(first->node->getLocalZOrder(), 900);
+    EXPECT_TRUE(pictureIn(*first, "eff01_01.png"));   // the new guest
+    EXPECT_EQ(stall()->windowQueue.size(), 1u);
+
+    play(3);   // the second waits for the first to close
+    EXPECT_EQ(stall()->propertyWindow, first);
+    ASSERT_TRUE(closeButton(*first));
+    tapNode(closeButton(*first));
+    EXPECT_EQ(stall()->mode, GameMan::MODE_PLAY);
+    EXPECT_EQ(sounds("SE_Tap_Return.ogg"), 1u);
+    play(1.0 / 60);
+    FontWindow* second = stall()->propertyWindow;
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(pictureIn(*second, "eff01_03.png"));   // the food
+    EXPECT_TRUE(stall()->windowQueue.empty());
+
+    EXPECT_TRUE(stall()->OnBackKey());   // the back key closes a popup as its button does
+    EXPECT_EQ(stall()->mode, GameMan::MODE_PLAY);
+    play(0.6);
+    EXPECT_TRUE(stall()->windows.empty());   // both faded out and deleted
+    EXPECT_EQ(stall()->propertyWindow, nullptr);
+}
+
+TEST_F(WindowsTest, EachKindHasItsSoundEffectTextsAndACloseButtonThatTheEffectOffsetLeavesInPlace) {
+    record().regular[ALICE] = 150;   // regular level 2
+    startStall();
+    frame();
+    const struct {
+        int kind, param;
+        const char* sound;    // "" for none
+        const char* effect;   // "" for none
+        std::vector<std::string> texts;
+    } cases[] = {
+        {GameMan::WINDOW_NEW_GUEST, ALICE, "Vo_Welcom1.ogg", "eff01_01.png", {"Alice", "profile A"}},
+        {GameMan::WINDOW_GUEST_REGULAR_UP, ALICE, "SE_TrainHorn.ogg", "eff01_04.png", {"Alice"}},   // the content has no level-up text
+        {GameMan::WINDOW_NEW_TEXT, 202, "SE_RailCrossing.ogg", "eff01_02.png", {"d", "t"}},
+        {GameMan::WINDOW_NEW_FOOD, 3, "SE_TrainHorn.ogg", "eff01_03.png", {"chikuwa", "tube"}},
+        {GameMan::WINDOW_GUEST_TEXT, 202, "", "", {"d", "t"}},
+        {GameMan::WINDOW_OYAJI_TEXT, 202, "", "", {"d", "n", "t"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const size_t soundsBefore = *c.sound ? sounds(c.sound) : 0;
+        std::unique_ptr<FontWindow> window(stall()->CreateWindow(GameMan::WindowRequest(c.kind, c.param)));
+        ASSERT_TRUE(window);
+        if (*c.sound) {
+            EXPECT_EQ(sounds(c.sound), soundsBefore + 1);
+        }
+        EXPECT_EQ(texts(*window), c.texts);
+        engine::Button* close = closeButton(*window);
+        ASSERT_TRUE(close);
+        EXPECT_EQ(close->getPosition(), engine::Vec2(0, -380));
+        EXPECT_EQ(window->background->getPosition(), engine::Vec2());
+        if (*c.effect) {
+            engine::Sprite* effect = pictureIn(*window, c.effect);
+            ASSERT_TRUE(effect);
+            EXPECT_EQ(effect->getPosition(), engine::Vec2(0, 160));   // 240, moved down 80
+            EXPECT_FLOAT_EQ(effect->getScaleX(), 0);
+        }
+    }
+
+    // The level reached shows the guest's picture at that level, not at level 0.
+    std::unique_ptr<FontWindow> levelUp(stall()->CreateWindow(GameMan::WindowRequest(GameMan::WINDOW_GUEST_REGULAR_UP, ALICE)));
+    EXPECT_TRUE(pictureIn(*levelUp, asset_names::guestPicture(ALICE, 2)));
+    EXPECT_FALSE(pictureIn(*levelUp, asset_names::guestPicture(ALICE, 0)));
+    std::unique_ptr<FontWindow> newGuest(stall()->CreateWindow(GameMan::WindowRequest(GameMan::WINDOW_NEW_GUEST, ALICE)));
+    EXPECT_TRUE(pictureIn(*newGuest, asset_names::guestPicture(ALICE, 0)));
+
+    // The book's text window moves its content 16 down; the owner's note adds his bubble.
+    std::unique_ptr<FontWindow> text(stall()->CreateWindow(GameMan::WindowRequest(GameMan::WINDOW_NEW_TEXT, 202)));
+    std::unique_ptr<FontWindow> book(stall()->CreateWindow(GameMan::WindowRequest(GameMan::WINDOW_GUEST_TEXT, 202)));
+    std::unique_ptr<FontWindow> note(stall()->CreateWindow(GameMan::WindowRequest(GameMan::WINDOW_OYAJI_TEXT, 202)));
+    EXPECT_EQ(pictureIn(*book, "textindex06.png")->getPosition(), engine::Vec2(-216, 72 - 16));
+    EXPECT_EQ(pictureIn(*text, "textindex06.png")->getPosition(), engine::Vec2(-216, 72 - 80));
+    EXPECT_EQ(pictureIn(*note, "ch3_00.png")->getPosition(), engine::Vec2(320, -384));
+    EXPECT_EQ(pictureIn(*note, "win04.png")->getAnchorPoint(), engine::Vec2(0.5f, 0));
+}
+
+// Ids come from saves and content rows: one the content lacks makes no window and no sound.
+TEST_F(WindowsTest, AnUnknownKindOrIdMakesNoWindowAndTheQueueGoesOn) {
+    startStall();
+    frame();
+    const struct {
+        int kind, param;
+        const char* logged;
+    } cases[] = {
+        {99, 1, "no window of kind 99"},
+        {-1, 1, "no window of kind -1"},
+        {GameMan::WINDOW_NEW_GUEST, 77, "no guest 77 in the content"},
+        {GameMan::WINDOW_GUEST_REGULAR_UP, -1, "no guest -1 in the content"},
+        {GameMan::WINDOW_NEW_TEXT, 999, "no complaint 999 in the content"},
+        {GameMan::WINDOW_OYAJI_TEXT, 0, "no complaint 0 in the content"},
+        {GameMan::WINDOW_NEW_FOOD, 42, "no food 42 in the content"},
+        {GameMan::WINDOW_NEW_FOOD, -1, "no food -1 in the content"},
+        {GameMan::WINDOW_OYAJI_EVENT, 77, "guest 77 finds it no longer seated"},
+    };
+    for (const auto& c : cases) stall()->windowQueue.emplace_back(c.kind, c.param);
+    stall()->NewFoodArrival(4);   // a good one after them
+    for (size_t i = 0; i < std::size(cases); ++i) play(1.0 / 60);
+    for (const auto& c : cases) EXPECT_EQ(log.count(c.logged), 1u) << c.logged;
+    EXPECT_EQ(sounds("Vo_Welcom1.ogg") + sounds("SE_RailCrossing.ogg"), 0u);
+    EXPECT_EQ(log.count("a standard exception was caught"), 0u);
+    play(1.0 / 60);
+    ASSERT_TRUE(stall()->propertyWindow);
+    EXPECT_TRUE(pictureIn(*stall()->propertyWindow, "eff01_03.png"));
+    EXPECT_EQ(texts(*stall()->propertyWindow), (std::vector<std::string>{"fried", "tofu"}));
+}
+
+TEST_F(WindowsTest, AGreetingShowsTwoWindowsForTwoSecondsWithoutChangingTheMode) {
+    startStall();
+    frame();
+    stall()->StartGuestAppear(ALICE, 1);
+    ASSERT_EQ(stall()->windows.size(), 2u);
+    EXPECT_EQ(stall()->mode, GameMan::MODE_PLAY);
+    const FontWindow& welcome = *stall()->windows[0];
+    const FontWindow& reply = *stall()->windows[1];
+    EXPECT_EQ(texts(welcome), std::vector<std::string>{"welcome"});
+    EXPECT_EQ(texts(reply), std::vector<std::string>{"hello from Alice"});
+    EXPECT_EQ(welcome.node->getLocalZOrder(), 700);
+    EXPECT_EQ(welcome.node->getPosition(), engine::Vec2(160, -240));
+    EXPECT_EQ(reply.node->getPosition(), engine::Vec2(-88, 144));   // half the left seat's x
+    EXPECT_TRUE(pictureIn(reply, FontWindow::TAIL_PICTURE));
+    play(2.9);
+    EXPECT_EQ(stall()->windows.size(), 2u);
+    play(0.2);   // 0.5 s in, 2 s shown, 0.5 s out: gone 3 s after creation
+    EXPECT_TRUE(stall()->windows.empty());
+}
