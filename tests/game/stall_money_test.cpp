@@ -143,7 +143,7 @@ TEST_F(MoneyTest, ACheckOutShowsTheBillAndATouchPaysItOnceWithAFlyingCoin) {
     EXPECT_EQ(sounds("SE_Register2.ogg"), tills + 1);
     EXPECT_EQ(stall()->mode, GameMan::MODE_PLAY);
     ASSERT_EQ(stall()->coins.size(), 1u);
-    engine::Sprite* coin = stall()->coins[0].sprite;
+    const engine::RefPtr<engine::Sprite> coin(stall()->coins[0].sprite);   // kept to see it removed
     EXPECT_EQ(coin->getPosition(), *Guest::GetPos(1));
     EXPECT_EQ(coin->getLocalZOrder(), 801);
     EXPECT_EQ(shown(), 50);   // until the coin lands

@@ -167,12 +167,12 @@ TEST_F(StoryStallTest, EndingsAndStoriesReplayedFromTheNotesLeaveTheModeAlone) {
     EXPECT_EQ(stall()->endingLayer, nullptr);
     EXPECT_EQ(stall()->mode, GameMan::MODE_MENU);
 
-    Opening* story = Opening::create();
+    const engine::RefPtr<Opening> story(Opening::create());   // kept to see it removed
     story->setDelegate(stall());
     story->show(Opening::PAGE_OPENING);
-    stall()->addChild(story, 1700);
-    stall()->opening = story;
-    closeStory(story);
+    stall()->addChild(story.get(), 1700);
+    stall()->opening = story.get();
+    closeStory(story.get());
     EXPECT_EQ(stall()->opening, nullptr);
     EXPECT_EQ(stall()->mode, GameMan::MODE_MENU);
     EXPECT_EQ(story->getParent(), nullptr);
