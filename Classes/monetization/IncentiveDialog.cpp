@@ -2,6 +2,7 @@
 
 #include "data/GameSystemData.h"
 #include "platform/ResourceDef.h"
+#include "platform/Util.h"
 
 #include "engine/ActionEase.h"
 #include "engine/ActionGroups.h"
@@ -63,31 +64,5 @@ void IncentiveDialog::show(int reward, int amount) {
 }
 
 std::string IncentiveDialog::MoneyText(const std::string& message, int amount) {
-    // The message comes from the content: it is read as a format here, never handed to printf.
-    std::string text = MONEY_TEXT_PAD;
-    int integerConversions = 0;
-    bool onlyIntegers = true;
-    for (size_t i = 0; i < message.size(); ++i) {
-        if (message[i] != '%') {
-            text += message[i];
-            continue;
-        }
-        const char next = i + 1 < message.size() ? message[i + 1] : '\0';
-        const bool integer = next == 'd' || next == 'i';
-        if (next == '%') {
-            text += '%';
-            ++i;
-        } else if (integer && ++integerConversions == 1) {
-            text += std::to_string(amount);
-            ++i;
-        } else {
-            onlyIntegers = onlyIntegers && integer;
-            text += '%';   // left as written
-        }
-    }
-    if (integerConversions != 1 || !onlyIntegers) {
-        engine::log("IncentiveDialog: the money text \"%s\" should hold one %%d and no other conversion; the rest is shown as written",
-                    message.c_str());
-    }
-    return text;
+    return MONEY_TEXT_PAD + corva::Util::formatInteger(message, amount, "IncentiveDialog: the money text");
 }

@@ -119,4 +119,33 @@ std::string Util::replaceZero(int value, int width) {
     return asset_names::zeroPadded(value, width);
 }
 
+std::string Util::formatInteger(const std::string& format, int value, const char* what) {
+    std::string text;
+    int integerConversions = 0;
+    bool onlyIntegers = true;
+    for (size_t i = 0; i < format.size(); ++i) {
+        if (format[i] != '%') {
+            text += format[i];
+            continue;
+        }
+        const char next = i + 1 < format.size() ? format[i + 1] : '\0';
+        const bool integer = next == 'd' || next == 'i';
+        if (next == '%') {
+            text += '%';
+            ++i;
+        } else if (integer && ++integerConversions == 1) {
+            text += std::to_string(value);
+            ++i;
+        } else {
+            onlyIntegers = onlyIntegers && integer;
+            text += '%';   // left as written
+        }
+    }
+    if (integerConversions != 1 || !onlyIntegers) {
+        engine::log("%s \"%s\" should hold one %%d and no other conversion; the rest is shown as written", what,
+                    format.c_str());
+    }
+    return text;
+}
+
 }  // namespace corva

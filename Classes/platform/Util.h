@@ -49,6 +49,10 @@ public:
     static engine::Button* createButton(const std::string& fileName);
     /// `value` in decimal, padded on the left with '0' to `width` characters (never cut).
     static std::string replaceZero(int value, int width);
+    /// A content text read as a format with one integer: "%%" gives '%', the first "%d" or "%i"
+    /// gives `value`, anything else stays as written; never handed to printf. A text without
+    /// exactly one integer conversion, or with another one, gets one log line naming `what`.
+    static std::string formatInteger(const std::string& format, int value, const char* what);
 };
 
 }  // namespace corva

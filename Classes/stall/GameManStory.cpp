@@ -14,6 +14,7 @@
 #include "data/GameSystemData.h"
 #include "data/PlayerRecord.h"
 #include "monetization/CorvaCore.h"
+#include "platform/Util.h"
 #include "screens/EndingLayer.h"
 #include "screens/FontWindow.h"
 #include "screens/Opening.h"
@@ -45,16 +46,6 @@ PlayerRecordData& record() {
 /// The x of `seat` on the stall (0 for a seat outside 0..2).
 int seatX(int seat) {
     return int(Guest::GetPos(seat).value_or(engine::Vec2()).x);
-}
-
-/// `message` with its first "%d" replaced by `value`; the content's text never reaches printf.
-std::string withInteger(const std::string& message, int value) {
-    const size_t at = message.find("%d");
-    if (at == std::string::npos) {
-        engine::log("GameMan: the message \"%s\" has no %%d for %d", message.c_str(), value);
-        return message;
-    }
-    return message.substr(0, at) + std::to_string(value) + message.substr(at + 2);
 }
 
 /// The owner's window at the foot of the screen with his picture at its right.
@@ -109,8 +100,9 @@ void GameMan::StartGuestExit(int guestId, int seat) {
     eventWindow = AddWindow(
         FontWindow::createWithTail("win02.png", Guest::GetCheck(guestId).c_str(), seatX(seat), 256, 0, 0, 1, false),
         EVENT_Z);
-    ownerWindow =
-        AddWindow(createOwnerWindow(withInteger(GameSystemData::getSystemMessage("CHECK_PRE_TEXT"), bill)), EVENT_Z);
+    const std::string billText =
+        corva::Util::formatInteger(GameSystemData::getSystemMessage("CHECK_PRE_TEXT"), bill, "GameMan: the bill text");
+    ownerWindow = AddWindow(createOwnerWindow(billText), EVENT_Z);
 }
 
 void GameMan::RequestOyajiEvent(int guestId) {
