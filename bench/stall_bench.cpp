@@ -18,6 +18,7 @@
 // BM_StallFrameWith30Balloons: BM_IdleStallFrameBetweenSaves with thirty
 // balloons floating (drift, kicks, the neighbour push, the per-frame slot
 // writes), no guests seated.
+#include "data/AutoSaveWorkers.h"
 #include "data/GameSystemData.h"
 #include "data/GuchiDTO.h"
 #include "data/PlayerRecord.h"
@@ -36,13 +37,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -52,16 +51,13 @@ namespace {
 constexpr double START_TIME = 1700000000.0;
 constexpr double THIRTY_DAYS = 30.0 * 24 * 3600;
 
-std::atomic<int> autoSavesDone{0};
 double clockNow = START_TIME;
 
 /// A headless application on a temporary writable directory with the stall set up.
 class StallWorld {
 public:
     StallWorld() {
-        engine::setLogSink([](const std::string& line) {
-            if (line == "auto save done.") ++autoSavesDone;
-        });
+        engine::setLogSink([](const std::string&) {});   // quiet
         std::string pattern = (fs::temp_directory_path() / "oden_stall_bench_XXXXXX").string();
         if (!mkdtemp(pattern.data())) std::abort();
         root = pattern + "/";
@@ -126,12 +122,12 @@ public:
         r.lastTime = clockNow;
     }
 
-    /// Runs main-loop frames until every auto-save worker started so far has finished.
-    void waitForAutoSaves(int started) {
-        while (autoSavesDone < started) {
-            engine::Director::getInstance()->mainLoop(1.0f / 60);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+    /// Waits for every auto-save worker started so far, then runs the frame that takes their
+    /// posts to the main thread. (A 30-day frame starts a worker only in play, not while a
+    /// popup it queued is open, so the workers are joined rather than counted.)
+    void waitForAutoSaves() {
+        AutoSaveWorkers::joinAll();
+        engine::Director::getInstance()->mainLoop(1.0f / 60);
     }
 
 private:
@@ -168,23 +164,26 @@ void BM_IdleStallFrameBetweenSaves(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleStallFrameBetweenSaves)->Unit(benchmark::kMicrosecond);
 
-void BM_FirstFrameAfter30Days(benchmark::State& state) {
+/// Times the one frame that credits 30 days away, after `prepare` has set the stall up (untimed).
+void timeFirstFrameAfter30Days(benchmark::State& state, const std::function<void()>& prepare) {
     StallWorld& w = world();
-    GameMan* stall = GameMan::GetInstance();
     PlayerRecordData& r = PlayerRecord::getInstance()->data;
-    int started = autoSavesDone;
     for (auto _ : state) {
         state.PauseTiming();
-        w.waitForAutoSaves(started);
+        w.waitForAutoSaves();
+        prepare();
+        GameMan* stall = GameMan::GetInstance();
         stall->saveTimer = 0;   // the per-second save is BM_IdleStallFrame's
-        r.foodBalance = GameMan::FULL_POT;
         r.lastTime = clockNow;
         clockNow += THIRTY_DAYS;
-        ++started;
         state.ResumeTiming();
         stall->Update(1.0f / 60);
     }
-    w.waitForAutoSaves(started);
+    w.waitForAutoSaves();
+}
+
+void BM_FirstFrameAfter30Days(benchmark::State& state) {
+    timeFirstFrameAfter30Days(state, [] { PlayerRecord::getInstance()->data.foodBalance = GameMan::FULL_POT; });
 }
 BENCHMARK(BM_FirstFrameAfter30Days)->Unit(benchmark::kMicrosecond)->Iterations(50);
 
@@ -213,28 +212,14 @@ void BM_StallFrameWith30Balloons(benchmark::State& state) {
 BENCHMARK(BM_StallFrameWith30Balloons)->Unit(benchmark::kMicrosecond);
 
 void BM_FirstFrameAfter30DaysOnANewStall(benchmark::State& state) {
-    StallWorld& w = world();
-    PlayerRecordData& r = PlayerRecord::getInstance()->data;
-    int started = autoSavesDone;
-    for (auto _ : state) {
-        state.PauseTiming();
-        w.waitForAutoSaves(started);
-        w.openStall(state.range(0) != 0);
-        GameMan* stall = GameMan::GetInstance();
-        stall->saveTimer = 0;
-        r.lastTime = clockNow;
-        clockNow += THIRTY_DAYS;
-        ++started;
-        state.ResumeTiming();
-        stall->Update(1.0f / 60);
-    }
-    w.waitForAutoSaves(started);
+    const bool seated = state.range(0) != 0;
+    timeFirstFrameAfter30Days(state, [seated] { world().openStall(seated); });
 }
 BENCHMARK(BM_FirstFrameAfter30DaysOnANewStall)->ArgName("seated")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_BusyStallFrame(benchmark::State& state) {
     StallWorld& w = world();
-    w.waitForAutoSaves(autoSavesDone);
+    w.waitForAutoSaves();
     w.openStall(true);
     GameMan* stall = GameMan::GetInstance();
     BalloonMan* balloons = stall->GetBalloonMan();
