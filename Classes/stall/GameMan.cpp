@@ -61,7 +61,13 @@ engine::Rect moneyDigitRect(int digit) {
     return digit == 0 ? engine::Rect(189, 0, 21, 32) : engine::Rect(21.0f * float(digit - 1), 0, 21, 32);
 }
 
-void initMoneyDigits(Number* number, const Number* source) {
+PlayerRecordData& record() {
+    return PlayerRecord::getInstance()->data;
+}
+
+}  // namespace
+
+void GameMan::InitMoneyDigits(Number* number, const Number* source) {
     for (int d = 0; d < Number::DIGIT_COUNT; ++d) {
         if (source) {
             number->Init(d, source->GetTexture(d), moneyDigitRect(d));
@@ -70,12 +76,6 @@ void initMoneyDigits(Number* number, const Number* source) {
         }
     }
 }
-
-PlayerRecordData& record() {
-    return PlayerRecord::getInstance()->data;
-}
-
-}  // namespace
 
 // --- Singleton ---------------------------------------------------------------
 
@@ -101,6 +101,9 @@ GameMan::GameMan()
       guestMan(std::make_unique<GuestMan>()),
       balloonMan(std::make_unique<BalloonMan>()) {
     engine::log("new GameMan");
+    siireSelected.fill(Food::EMPTY_SLOT);
+    siireFoodSprites.assign(size_t(std::max(GameSystemData::getFoodMax(), 0)), nullptr);
+    for (int id : GameSystemData::getGuestAllIds()) guestBookItems[id] = nullptr;
 }
 
 GameMan::~GameMan() {
@@ -172,7 +175,7 @@ void GameMan::CreateMeterAndMoney() {
     panel->setPosition(-28, 530);
     gameLayer->addChild(panel, 801);
     moneyNumber = Number::create();
-    initMoneyDigits(moneyNumber, nullptr);
+    InitMoneyDigits(moneyNumber, nullptr);
     panel->addChild(moneyNumber);
     moneyNumber->SetNumber(record().money);
 }
@@ -220,7 +223,7 @@ void GameMan::CreateTitleBanners() {
         titleBanners[i] = banner;
     }
     siireMoneyNumber = Number::create();
-    initMoneyDigits(siireMoneyNumber, moneyNumber);
+    InitMoneyDigits(siireMoneyNumber, moneyNumber);
     siireMoneyNumber->setPosition(512, 32);
     titleBanners[0]->addChild(siireMoneyNumber);
 }
@@ -350,8 +353,8 @@ void GameMan::ServeQueueOrMenu() {
     } else if (mode == MODE_MENU) {
         bool horizontal = false;
         if (engine::Node* layer = OpenMenuLayer(horizontal)) AutoScrollLayer(layer, horizontal);
-        // Help closes once the player has paged onto the empty page past the last picture.
-        if (menu == MENU_HELP && currentPage == pageCount - 1) HelpTerm();
+        const MenuRow& row = MenuRowOf(menu);
+        if (row.frame) (this->*row.frame)();
     }
 }
 

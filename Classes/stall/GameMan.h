@@ -28,6 +28,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <random>
 #include <stack>
@@ -100,6 +101,8 @@ public:
     static constexpr int MONEY_MAX = 999999999;
     static constexpr float OYAJI_HOLD_SECONDS = 2.0f;   // an owner event ignores touches this long
     static constexpr int MAX_FEVER_COINS = 200;          // coins of the largest reward shower
+    static constexpr int SIIRE_SLOTS = 3;                // foods in the pot
+    static constexpr int PERSONAL_TABS = 4;              // introduction, then one per complaint type
 
     // --- Singleton -------------------------------------------------------
     /// The manager, created (and autoreleased) on the first call.
@@ -216,23 +219,112 @@ public:
     /// Shows the pot compartments for the pot's level and foods.
     void UpdatePotSprite();
 
-    // --- Menus (GameManMenu.cpp) -----------------------------------------
+    // --- Menus (screens/GameManMenu.cpp) -----------------------------------
+    /// How a menu's layer scrolls; its arrows follow (side arrows for pages, up and down for a list).
+    enum class Scroll { NONE, HORIZONTAL, VERTICAL };
+    /// What the stall's code shares about one menu. SetMenu, the menu close, the touch routing,
+    /// the frame step and the back handling all read this row, so a new menu is one row and the
+    /// file with its Init and Term.
+    struct MenuRow {
+        MENU menu;
+        MENU parent;                                   // the menu back returns to
+        int titleIndex;                                // banner of a top-level menu; -1 for a sub-menu
+        float sideArrowY;                              // y of the side arrows while a top-level menu is open
+        void (GameMan::*init)();                       // opened by the menu bar; null for a sub-menu
+        void (GameMan::*term)();                       // closes it
+        void (GameMan::*afterBack)();                  // runs after term when back closed it; may be null
+        Scroll scroll;                                 // direction of its layer
+        bool pageDots;                                 // a tap on a page dot turns to that page
+        engine::Node* (GameMan::*layer)() const;       // the scrolled layer now; null: none
+        int (GameMan::*pick)(engine::Touch*) const;    // item under a touch-down, -1 none; null: no items
+        void (GameMan::*tap)(int item);                // a tap on the picked item
+        void (GameMan::*frame)();                      // its own part of the frame step; may be null
+    };
+    /// The row of `menu` (MENU_NONE has one too: no layer, no items).
+    static const MenuRow& MenuRowOf(MENU menu);
+    /// The menu bar: opens a top-level menu from the plain stall with the tap sound; any other
+    /// value only plays the sound; nothing at all unless the mode is MODE_PLAY.
+    void SetMenu(MENU next);
     /// Pushes the open menu and opens `next`; the mode follows.
     void PushMenu(MENU next);
     /// Reopens the menu below; the mode follows.
     void PopMenu();
     /// The back key: true when a story layer, menu or event used it.
     bool OnBackKey();
-    /// Opens the five help pages (and an empty sixth one that closes them).
-    void HelpInit();
-    /// Closes the help; on a fresh save this clears `init` and fills the pot.
-    void HelpTerm();
     /// Button targets; they act on the touch ending on the button.
     void ButtonBackHandler(engine::Ref* sender, engine::Button::TouchEventType type);
     void ButtonLeftHandler(engine::Ref* sender, engine::Button::TouchEventType type);
     void ButtonRightHandler(engine::Ref* sender, engine::Button::TouchEventType type);
     void ButtonUpHandler(engine::Ref* sender, engine::Button::TouchEventType type);
     void ButtonDownHandler(engine::Ref* sender, engine::Button::TouchEventType type);
+
+    // --- Help (screens/GameManHelp.cpp) ------------------------------------
+    /// Opens the five help pages (and an empty sixth one that closes them).
+    void HelpInit();
+    /// Closes the help; on a fresh save this clears `init` and fills the pot.
+    void HelpTerm();
+
+    // --- Stocking (screens/GameManSiire.cpp) ---------------------------------
+    /// The stocking menu: the current stock as the selection, its cost, the two choice buttons.
+    void SiireMenuInit();
+    /// Leaves the stocking menu (and its manual list); an unpaid selection is dropped.
+    void SiireMenuTerm();
+    /// The automatic and manual choice buttons (tags 7 and 8).
+    void SiireSelectedInit();
+    void SiireSelectedTerm();
+    /// The paged list of all foods; a tap toggles a food in the three slots.
+    void SiireManualInit();
+    void SiireManualTerm();
+    /// Pay: with enough money and a food chosen, the selection becomes the pot, full.
+    void ButtonSiireHandler(engine::Ref* sender, engine::Button::TouchEventType type);
+    /// Fills the selection from the favourites of the guests with stories left, within the money.
+    void ButtonAutoSiireHandler(engine::Ref* sender, engine::Button::TouchEventType type);
+    void ButtonManualSiireHandler(engine::Ref* sender, engine::Button::TouchEventType type);
+    /// `siireCost` from the selection, shown on `siireCostNumber`.
+    void UpdateSiireFood();
+    /// The three small pictures of the selection (and the slot marks in the manual list).
+    void UpdateSiireSelected();
+    /// The mark of `slot` on food `food`'s tile in the manual list; -1 hides it.
+    void UpdateOdenSelected(int food, int slot);
+
+    // --- Catalogue (screens/GameManOden.cpp) ----------------------------------
+    /// One page per unlocked food.
+    void OdenMenuInit();
+    void OdenMenuTerm();
+
+    // --- Guest book (screens/GameManGuestBook.cpp) -----------------------------
+    /// Every guest of the cast, four to a page; the personal page is built hidden.
+    void GuestMenuInit();
+    void GuestMenuTerm();
+    /// Guest `guestId`'s page: profile, name, favourites, introduction and three complaint tabs.
+    void GuestPersonalMenuInit(int guestId);
+    /// Shows tab `tab` (0 introduction, 1..3 complaint types) at the top of its list.
+    void GuestPersonalSetTab(int tab);
+    /// Shows the tag-5 children of `node` that meet `view` (manager space) and hides the rest;
+    /// returns how far the list reaches below the view.
+    float UpdateTabDisp(engine::Node* node, const engine::Rect& view);
+    void GuestPersonalMenuTerm();
+    /// The text window of complaint `complaintId` (both arguments name it).
+    void GuestTextInit(int complaintId, int windowComplaintId);
+    void GuestTextTerm();
+    void TabHandler(engine::Ref* sender, engine::Button::TouchEventType type);
+    /// Plays the ending of the guest on the personal page.
+    void ButtonEndingHandler(engine::Ref* sender, engine::Button::TouchEventType type);
+
+    // --- Owner notes (screens/GameManOyaji.cpp) --------------------------------
+    /// The replays of the story, then one row per owner note, locked until its complaint is heard.
+    void OyajiMenuInit();
+    void OyajiMenuTerm();
+    /// The owner note window of complaint `complaintId` (of guest `characterId`).
+    void OyajiTextInit(int characterId, int complaintId);
+    void OyajiTextTerm();
+
+    // --- Settings (screens/GameManSetting.cpp) ---------------------------------
+    /// Music, sound and notification switches and the help button.
+    void SettingMenuInit();
+    void SettingMenuTerm();
+    /// The target of the four buttons; the sender's tag (9..12) tells which.
+    void SettingHandler(engine::Ref* sender, engine::Button::TouchEventType type);
 
     // --- Windows (screens/GameManWindows.cpp) ------------------------------
     /// The popup for `request` with its sound, effect and close button, new and owned by the
@@ -267,6 +359,8 @@ public:
     void AutoScrollRight();
     /// Marks `page` as current on the page dots.
     void UpdatePager(int page);
+    /// A tap on a page dot other than the current page snaps to that page; true when it did.
+    bool TouchPager(engine::Touch* touch);
     /// The page a horizontal layer at `x` shows (it changes half-way between two pages).
     static int PageIndex(float x);
 
@@ -298,6 +392,41 @@ public:
     std::vector<engine::Sprite*> pagerDots;             // page indicator of the open paged menu
     engine::Layer* helpLayer = nullptr;                 // the help pages while open
     std::vector<GuchiDTO> oyajiDatas;                   // owner-note records
+
+    // stocking; the layers live while the stocking menu is open
+    std::array<int, SIIRE_SLOTS> siireSelected;         // food per slot, Food::EMPTY_SLOT for none
+    int siireCost = 0;                                  // cost price of the selection
+    engine::Layer* siireLayer = nullptr;                // root, z 900
+    engine::Layer* siireListLayer = nullptr;            // the manual list's pages
+    engine::Layer* siireSelectedLayer = nullptr;        // the selection's small pictures
+    Number* siireCostNumber = nullptr;
+    std::vector<engine::Sprite*> siireFoodSprites;      // manual-list tile per food id, null while closed
+    std::array<engine::Sprite*, SIIRE_SLOTS> siireMarks{};
+
+    // catalogue
+    engine::Layer* odenLayer = nullptr;                 // root, z 900
+    engine::Layer* odenPageLayer = nullptr;             // one page per unlocked food
+
+    // guest book and personal page
+    engine::Layer* guestBookLayer = nullptr;            // root, z 900
+    engine::Layer* guestBookPageLayer = nullptr;        // the 2 x 2 pages
+    std::map<int, engine::Sprite*> guestBookItems;      // guest id -> index picture, null while closed
+    engine::Layer* personalLayer = nullptr;             // z 1100, hidden while no page is open
+    std::array<engine::Button*, PERSONAL_TABS> tabButtons{};
+    std::array<engine::Node*, PERSONAL_TABS> personalTabNodes{};
+    std::array<std::vector<engine::Sprite*>, PERSONAL_TABS - 1> personalTabItems;   // tabs 1..3; null: blank row
+    int personalGuestId = -1;
+    int personalTab = 0;
+
+    // owner notes
+    engine::Layer* oyajiLayer = nullptr;                // root, z 900
+    engine::Layer* oyajiListLayer = nullptr;            // the scrolled rows
+    std::vector<engine::Sprite*> oyajiItems;            // row pictures in row order; null: locked
+
+    // settings
+    engine::Layer* settingLayer = nullptr;              // root, z 900
+    std::array<engine::Button*, 4> settingButtons{};    // tags 9..12
+    std::array<engine::Sprite*, 3> settingLamps{};      // lamps of tags 9..11
 
     // mode and events
     int mode = MODE_PLAY;
@@ -372,8 +501,38 @@ private:
     /// What follows an ending in the current mode: the main ending after a guest's ending, the
     /// title after the main ending, nothing after a replay.
     void FollowEnding();
-    /// Closes the open menu (back button, back key).
+    // Menu helpers (screens/GameManMenu.cpp).
+    /// What every Init does first: clears `scrolling`, pushes `next`, shows its banner and
+    /// lifts the side arrows as its row says.
+    void EnterMenu(MENU next);
+    /// What every Term does last: pops `closing`, hides its arrows and, for a top-level menu,
+    /// takes the banner away and puts the side arrows back at y 0.
+    void LeaveMenu(MENU closing);
+    /// Closes the open menu as the back button does.
     void TermOpenMenu();
     /// The scrolled layer of the open menu and its direction; nullptr when it has none.
     engine::Node* OpenMenuLayer(bool& horizontal) const;
+    /// Index of the first of `items` that exists, is shown and holds the touch; -1 none.
+    static int ItemUnder(const std::vector<engine::Sprite*>& items, engine::Touch* touch);
+    /// The digit cut-outs of the money display, from its sheet or from `source`'s textures.
+    static void InitMoneyDigits(Number* number, const Number* source);
+
+    // Each menu's part of the menu table.
+    engine::Node* HelpLayer() const { return helpLayer; }
+    void HelpFrame();
+    engine::Node* SiireListLayer() const { return siireListLayer; }
+    int PickSiireFood(engine::Touch* touch) const;
+    void TapSiireFood(int food);
+    engine::Node* OdenPageLayer() const { return odenPageLayer; }
+    engine::Node* GuestBookPageLayer() const { return guestBookPageLayer; }
+    int PickGuest(engine::Touch* touch) const;
+    void TapGuest(int guestId);
+    /// The open tab's list; null for the introduction.
+    engine::Node* PersonalTabLayer() const;
+    int PickComplaintRow(engine::Touch* touch) const;
+    void TapComplaintRow(int row);
+    void PersonalFrame();
+    engine::Node* OyajiListLayer() const { return oyajiListLayer; }
+    int PickOyajiRow(engine::Touch* touch) const;
+    void TapOyajiRow(int row);
 };

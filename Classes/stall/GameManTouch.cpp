@@ -8,6 +8,7 @@
 #include "stall/BalloonMan.h"
 
 #include "engine/Sprite.h"
+#include "engine/Touch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,11 +23,6 @@ constexpr float MOMENTUM_KEPT = 0.95f;      // per frame
 
 int GameMan::PageIndex(float x) {
     return -int(std::trunc((x - PAGE_WIDTH / 2) / PAGE_WIDTH));
-}
-
-engine::Node* GameMan::OpenMenuLayer(bool& horizontal) const {
-    horizontal = true;
-    return menu == MENU_HELP ? helpLayer : nullptr;
 }
 
 // --- Routing -------------------------------------------------------------------
@@ -55,7 +51,9 @@ bool GameMan::onTouchBegan(engine::Touch* touch, engine::Event*) {
     } else {
         scrolling = false;
         touchPos = point;
-        touchedItem = -1;   // the help pages have no items
+        const MenuRow& row = MenuRowOf(menu);
+        if (row.pageDots && TouchPager(touch)) return false;
+        touchedItem = row.pick ? (this->*row.pick)(touch) : -1;
     }
     touching = true;
     pageTurned = false;
@@ -74,6 +72,14 @@ void GameMan::onTouchMoved(engine::Touch* touch, engine::Event*) {
 
 void GameMan::onTouchEnded(engine::Touch*, engine::Event*) {
     bool horizontal = false;
+    const MenuRow& row = MenuRowOf(menu);
+    if (mode == MODE_MENU && touching && !scrolling && touchedItem != -1 && row.tap) {
+        const int item = touchedItem;
+        touchedItem = -1;   // the tap may open another menu; its items are picked anew
+        touching = false;
+        (this->*row.tap)(item);
+        return;
+    }
     if (mode == MODE_MENU && OpenMenuLayer(horizontal) && horizontal && scrolling) {
         if (pageTurned) {
             scrollVelocity.x = 0;   // the drag crossed a page already: snap to the nearest
@@ -230,6 +236,16 @@ void GameMan::AutoScrollRight() {
     autoPaging = true;
     targetPage = currentPage + 1;
     scrollVelocity = engine::Vec2();
+}
+
+bool GameMan::TouchPager(engine::Touch* touch) {
+    const int dot = ItemUnder(pagerDots, touch);
+    if (dot < 0 || dot == currentPage) return false;
+    PlaySE("SE_Tap_FeedPage.ogg");
+    autoPaging = true;
+    targetPage = dot;
+    scrollVelocity = engine::Vec2();
+    return true;
 }
 
 void GameMan::UpdatePager(int page) {

@@ -2,6 +2,7 @@
 
 #include "data/PlayerRecord.h"
 #include "monetization/CorvaCore.h"
+#include "platform/Util.h"
 #include "stall/GameMan.h"
 
 #include "engine/Application.h"
@@ -10,8 +11,12 @@
 #include "engine/EventListener.h"
 #include "engine/Sprite.h"
 
+#include <cmath>
+
 namespace {
 constexpr float DESIGN_WIDTH = 640;
+constexpr int MENU_BAR_Z = 500;
+constexpr int SETTING_BUTTON_Z = 800;
 }  // namespace
 
 engine::Scene* GameScene::createScene() {
@@ -40,6 +45,7 @@ void GameScene::BuildScreen() {
     setPosition(visible.width / 2, visible.height / 2);
     setScale(visible.width / DESIGN_WIDTH);
     AddBackground();
+    AddMenuBar();
     GameMan::GetInstance()->Setup(this, this);
     corva::CorvaCore::getInstance()->initMovie();
     scheduleUpdate();
@@ -66,6 +72,40 @@ void GameScene::AddBackground() {
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(background, street);
 }
 
+void GameScene::AddMenuBar() {
+    using Handler = void (GameScene::*)(engine::Ref*, engine::Button::TouchEventType);
+    const auto add = [this](const char* picture, Handler handler, int z) {
+        engine::Button* button = corva::Util::createButton(picture);
+        if (!button) return button;   // logged by the factory; the menu stays out of reach
+        button->addTouchEventListener(
+            [this, handler](engine::Ref* s, engine::Button::TouchEventType t) { (this->*handler)(s, t); });
+        addChild(button, z);
+        return button;
+    };
+    // Four buttons in a row with 16-pixel gaps, centred, 100 pixels above the bottom edge.
+    const float visibleHeight = engine::Director::getInstance()->getVisibleSize().height;
+    const Handler handlers[] = {&GameScene::Button01Handler, &GameScene::Button02Handler, &GameScene::Button03Handler,
+                                &GameScene::Button04Handler};
+    const char* pictures[] = {"btn01.png", "btn02.png", "btn03.png", "btn04.png"};
+    for (int k = 0; k < 4; ++k) {
+        engine::Button* button = add(pictures[k], handlers[k], MENU_BAR_Z);
+        if (!button) continue;
+        const engine::Size size = button->getContentSize();
+        const float gap = size.width + 16;
+        button->setPosition(std::trunc(size.width / 2 - (2 * gap - 8)) + float(k) * gap,
+                            -visibleHeight / 2 + 100 + size.height / 2);
+        if (k == 3) {
+            cautionBadge = engine::Sprite::create("caution.png");
+            cautionBadge->setPosition(size.width, size.height);
+            cautionBadge->setVisible(false);
+            button->addChild(cautionBadge, 1);
+        }
+    }
+    if (engine::Button* settings = add("btn05.png", &GameScene::ButtonSettingHandler, SETTING_BUTTON_Z)) {
+        settings->setPosition(-262, 404);
+    }
+}
+
 void GameScene::ListenToKeysAndLifecycle() {
     engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
     auto* keys = engine::EventListenerKeyboard::create();
@@ -88,7 +128,36 @@ void GameScene::OnKeyReleased(engine::EventKeyboard::KeyCode key) {
 }
 
 void GameScene::update(float dt) {
-    if (GameMan::IsAlive()) GameMan::GetInstance()->Update(dt);
+    if (!GameMan::IsAlive()) return;
+    GameMan* stall = GameMan::GetInstance();
+    stall->Update(dt);
+    if (cautionBadge && cautionBadge->isVisible() != stall->IsOyajiNew()) cautionBadge->setVisible(stall->IsOyajiNew());
+}
+
+namespace {
+void openMenu(engine::Button::TouchEventType type, GameMan::MENU menu) {
+    if (type == engine::Button::TouchEventType::ENDED && GameMan::IsAlive()) GameMan::GetInstance()->SetMenu(menu);
+}
+}  // namespace
+
+void GameScene::Button01Handler(engine::Ref*, engine::Button::TouchEventType type) {
+    openMenu(type, GameMan::MENU_SIIRE);
+}
+
+void GameScene::Button02Handler(engine::Ref*, engine::Button::TouchEventType type) {
+    openMenu(type, GameMan::MENU_ODEN);
+}
+
+void GameScene::Button03Handler(engine::Ref*, engine::Button::TouchEventType type) {
+    openMenu(type, GameMan::MENU_GUEST);
+}
+
+void GameScene::Button04Handler(engine::Ref*, engine::Button::TouchEventType type) {
+    openMenu(type, GameMan::MENU_OYAJI);
+}
+
+void GameScene::ButtonSettingHandler(engine::Ref*, engine::Button::TouchEventType type) {
+    openMenu(type, GameMan::MENU_SETTING);
 }
 
 void GameScene::ShowInterstitialAd() {

@@ -3,6 +3,9 @@
 // the scene's entry transition has finished; the content and the save must
 // be loaded by then (the launch does it).
 //
+// The menu bar along the bottom opens the stall's menus; a badge on the
+// owner-notes button shows an unread owner note.
+//
 // While the game scene runs, going to the background saves the stall and
 // coming back restarts the auto-save interval.
 //
@@ -12,8 +15,13 @@
 
 #include "stall/GameShowAdDelegate.h"
 
+#include "engine/Button.h"
 #include "engine/Event.h"
 #include "engine/Scene.h"
+
+namespace engine {
+class Sprite;
+}
 
 class GameScene : public engine::Layer, public GameShowAdDelegate {
 public:
@@ -27,6 +35,13 @@ public:
     /// Steps the game manager by the engine's frame time (seconds).
     void update(float dt) override;
 
+    /// The menu bar: stocking, catalogue, guest book, owner notes, and the settings button.
+    void Button01Handler(engine::Ref* sender, engine::Button::TouchEventType type);
+    void Button02Handler(engine::Ref* sender, engine::Button::TouchEventType type);
+    void Button03Handler(engine::Ref* sender, engine::Button::TouchEventType type);
+    void Button04Handler(engine::Ref* sender, engine::Button::TouchEventType type);
+    void ButtonSettingHandler(engine::Ref* sender, engine::Button::TouchEventType type);
+
     // GameShowAdDelegate: the ad core's hooks.
     void ShowInterstitialAd() override;
     void ShowAd() override;
@@ -35,9 +50,11 @@ public:
 private:
     void BuildScreen();
     void AddBackground();
+    void AddMenuBar();
     void ListenToKeysAndLifecycle();
     /// The back key goes to the game manager first; on the plain stall it ends the app.
     void OnKeyReleased(engine::EventKeyboard::KeyCode key);
 
-    bool built = false;   // BuildScreen ran (the entry hook may run again after a transition)
+    bool built = false;                       // BuildScreen ran (the entry hook may run again after a transition)
+    engine::Sprite* cautionBadge = nullptr;   // on the owner-notes button: an owner note is unread
 };

@@ -40,13 +40,28 @@ void StallTest::SetUp() {
         {"win06.png", 600, 800},   {"guestbg.png", 500, 400}, {"odenbg.png", 500, 400}, {"btn07_01.png", 200, 72},
         {"coin01.png", 48, 48},    {"ch3_00.png", 160, 240},  {"bg04_01.png", 64, 114}, {"bg06_01.png", 64, 114},
         {"ending01.png", 56, 40},  {"ending02.png", 56, 40},  {"ending10.png", 56, 40}, {"ending20.png", 56, 40},
+        // the menus and the menu bar
+        {"bg03_01.png", 640, 1136}, {"win08.png", 608, 184},  {"siire01.png", 600, 72},  {"btn06_01.png", 240, 80},
+        {"btn06_02.png", 240, 80}, {"btn16_01.png", 400, 120}, {"btn16_02.png", 400, 120}, {"btn17_01.png", 400, 120},
+        {"btn17_02.png", 400, 120}, {"od0_00.png", 166, 174}, {"page01_01.png", 32, 32}, {"page01_02.png", 32, 32},
+        {"guestfrm00.png", 256, 280}, {"guestfrm01.png", 256, 280}, {"level.png", 232, 160}, {"new.png", 96, 40},
+        {"complete.png", 200, 48}, {"win07_01.png", 608, 888}, {"win07_02.png", 608, 888}, {"btn13.png", 200, 72},
+        {"nulltext01.png", 560, 64}, {"nulltext02.png", 560, 64}, {"count.png", 128, 48}, {"number02.png", 160, 28},
+        {"setting.png", 600, 600}, {"btn11_01.png", 160, 72}, {"btn11_02.png", 160, 72}, {"btn12.png", 200, 72},
+        {"setting01_01.png", 48, 48}, {"setting01_02.png", 48, 48}, {"btn05.png", 88, 88}, {"caution.png", 48, 48},
     };
     for (const auto& p : pictures) addPicture(p.name, p.width, p.height);
     for (int type = 0; type <= 6; ++type) addPicture("balloon0" + std::to_string(type) + ".png", 160, 128);
     addPicture("balloonxx.png", 160, 128);
     for (int i = 1; i <= 5; ++i) addPicture("index0" + std::to_string(i) + ".png", 64, 8);
     for (int i = 1; i <= 4; ++i) addPicture("eff01_0" + std::to_string(i) + ".png", 400, 80);
-    for (int type = 0; type <= 6; ++type) addPicture("textindex0" + std::to_string(type) + ".png", 64, 64);
+    for (int type = 0; type <= 6; ++type) addPicture("textindex0" + std::to_string(type) + ".png", 240, 60);
+    for (int slot = 1; slot <= 3; ++slot) addPicture(asset_names::stockMark(slot), 56, 56);
+    for (int tab = 1; tab <= 4; ++tab) {
+        addPicture("btn08_0" + std::to_string(tab) + ".png", 136, 64);
+        addPicture("btn09_0" + std::to_string(tab) + ".png", 136, 64);
+        addPicture("btn0" + std::to_string(tab) + ".png", 144, 112);   // the menu bar
+    }
     for (int i = 0; i < 5; ++i) addPicture("help0" + std::to_string(i) + ".png", 8, 8);
     for (int food = 1; food <= 5; ++food) {
         for (int variant = 1; variant <= 2; ++variant) {
