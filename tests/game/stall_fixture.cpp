@@ -146,6 +146,21 @@ void StallTest::tap(const engine::Vec2& at) {
     events->handleTouchEnded(0, onScreen);
 }
 
+void StallTest::swipe(engine::Vec2 from, engine::Vec2 to, int steps) {
+    const engine::Vec2 centre(320, 568);   // the layer is centred
+    engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
+    events->handleTouchBegan(0, centre + from);
+    frame();
+    for (int k = 1; k <= steps; ++k) {
+        events->handleTouchMoved(0, centre + from + (to - from) * (float(k) / float(steps)));
+        frame();
+    }
+    events->handleTouchEnded(0, centre + to);
+    GameMan* stall = GameMan::GetInstance();
+    for (int i = 0; i < 300 && (stall->scrolling || stall->autoPaging); ++i) frame();
+    frame();
+}
+
 void StallTest::tapNode(const engine::Node* node) {
     const engine::Size size = node->getContentSize();
     const engine::Vec2 centre = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));

@@ -45,6 +45,9 @@ protected:
     void play(double seconds, float step = 1.0f / 60);
     /// A touch down and up at a point of the game manager's space (the layer is centred).
     static void tap(const engine::Vec2& at);
+    /// Drags from one manager-space point to another in `steps` moves, one per frame, lifts,
+    /// then plays frames until a menu's layer has come to rest.
+    void swipe(engine::Vec2 from, engine::Vec2 to, int steps);
     /// A touch down and up at the centre of `node` on the screen.
     static void tapNode(const engine::Node* node);
     /// Times the sound `fileName` was played (the test's asset tree has no sounds: each play

@@ -64,23 +64,6 @@ protected:
         record().lastTime = START_TIME;
     }
 
-    /// Drags from one manager-space point to another, one move per frame, lifts, then lets the
-    /// layer come to rest.
-    void swipe(engine::Vec2 from, engine::Vec2 to, int steps) {
-        engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
-        events->handleTouchBegan(0, onScreen(from.x, from.y));
-        frame();
-        for (int k = 1; k <= steps; ++k) {
-            engine::Vec2 at = from + (to - from) * (float(k) / float(steps));
-            events->handleTouchMoved(0, onScreen(at.x, at.y));
-            frame();
-        }
-        events->handleTouchEnded(0, onScreen(to.x, to.y));
-        GameMan* stall = GameMan::GetInstance();
-        for (int i = 0; i < 300 && (stall->scrolling || stall->autoPaging); ++i) frame();
-        frame();
-    }
-
     /// Frames of 1/60 s, wall clock and engine time alike, until `seconds` have passed.
     void runFor(double seconds) {
         for (int i = 0; i < int(std::lround(seconds * 60)); ++i) {
