@@ -5,6 +5,7 @@
 #include "engine/Director.h"
 #include "engine/Event.h"
 #include "engine/EventDispatcher.h"
+#include "engine/Log.h"
 
 #include <algorithm>
 #include <atomic>
@@ -51,8 +52,8 @@ void backKeyReleased() {
     events()->dispatchEvent(&event);
 }
 
-AppLoop::AppLoop(AppPlatform& platform_, AppLifecycle& lifecycle_, bool headless_)
-    : platform(platform_), lifecycle(lifecycle_), headless(headless_) {}
+AppLoop::AppLoop(AppPlatform& platform_, AppLifecycle& lifecycle_, bool headless_, HostCodeHandler hostCodes_)
+    : platform(platform_), lifecycle(lifecycle_), headless(headless_), hostCodes(std::move(hostCodes_)) {}
 
 int AppLoop::run() { return loop(nullptr); }
 
@@ -97,5 +98,13 @@ void AppLoop::enterBackground() { lifecycle.enterBackground(); }
 void AppLoop::enterForeground() { lifecycle.enterForeground(); }
 
 void AppLoop::advanceClock(double seconds) { advanceWallClock(seconds); }
+
+void AppLoop::hostCode(int code) {
+    if (hostCodes) {
+        hostCodes(code);
+    } else {
+        log("AppLoop: host code %d dropped, no host listens", code);
+    }
+}
 
 }  // namespace engine

@@ -81,6 +81,9 @@ std::string parseCommand(const std::vector<std::string>& w, ScriptCommand& comma
             command.seconds < 0)
             return "clock expects +SECONDS or -SECONDS";
         if (sign == '-') command.seconds = -command.seconds;
+    } else if (name == "host") {
+        command.kind = Kind::HostCode;
+        if (args != 1 || !parseInt(w[1], command.code)) return "host expects an integer CODE";
     } else if (name == "shot") {
         command.kind = Kind::Shot;
         if (args != 1 || !endsWith(w[1], ".png") || w[1].size() == 4) return "shot expects FILE.png";
@@ -169,6 +172,9 @@ long ScriptPlayer::perform(ScriptHost& host) {
         break;
     case Kind::Clock:
         host.advanceClock(c.seconds);
+        break;
+    case Kind::HostCode:
+        host.hostCode(c.code);
         break;
     case Kind::Shot:
         failed = !host.saveScreenshot(c.file);

@@ -160,3 +160,35 @@ TEST_F(ApplicationTest, AFailedScreenshotStopsTheRunWithAnError) {
     EXPECT_EQ(app->runScript(script.commands), 1);
     EXPECT_GE(logs.count("/proc/no-such-place/shot.png"), 1u);
 }
+
+TEST_F(ApplicationTest, TheDirectorReachesTheOpenAppsLifecycleUntilATestReplacesIt) {
+    int* left = countEvents(Application::EVENT_DID_ENTER_BACKGROUND);
+    Director* director = Director::getInstance();
+    director->getAppLifecycle()->enterBackground();
+    EXPECT_TRUE(app->isInBackground());
+    EXPECT_EQ(*left, 1);
+    app->enterForeground();
+
+    AppLifecycle standIn;
+    director->setAppLifecycle(&standIn);
+    director->getAppLifecycle()->enterBackground();
+    EXPECT_TRUE(standIn.isInBackground());
+    EXPECT_FALSE(app->isInBackground());
+    EXPECT_EQ(*left, 2);   // the stand-in acts the same
+    director->setAppLifecycle(nullptr);   // the director's own
+    EXPECT_NE(director->getAppLifecycle(), &standIn);
+    EXPECT_FALSE(director->getAppLifecycle()->isInBackground());
+}
+
+TEST_F(ApplicationTest, AScriptsHostCodesGoToTheHandlerOrAreLoggedAndDropped) {
+    LogCapture logs;
+    const Script script = parseScript("host 1\nwait 0.1\nhost -7\n");
+    ASSERT_TRUE(script.ok()) << script.error;
+    EXPECT_EQ(app->runScript(script.commands), 0);
+    EXPECT_EQ(logs.count("AppLoop: host code 1 dropped, no host listens"), 1u);
+
+    std::vector<int> codes;
+    app->setHostCodeHandler([&](int code) { codes.push_back(code); });
+    EXPECT_EQ(app->runScript(script.commands), 0);
+    EXPECT_EQ(codes, (std::vector<int>{1, -7}));
+}

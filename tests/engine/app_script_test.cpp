@@ -22,13 +22,14 @@ TEST(ScriptParse, ReadsEveryCommandWithItsLineNumber) {
         "background\n"
         "foreground\n"
         "clock +3600\n"
+        "host -50\n"
         "shot out/a.png\n"
         "quit\n");
     ASSERT_TRUE(s.ok()) << s.error;
-    ASSERT_EQ(s.commands.size(), 9u);
-    const Kind kinds[] = {Kind::Wait,       Kind::Touch, Kind::Drag, Kind::KeyBack, Kind::Background,
-                          Kind::Foreground, Kind::Clock, Kind::Shot, Kind::Quit};
-    for (size_t i = 0; i < 9; ++i) {
+    ASSERT_EQ(s.commands.size(), 10u);
+    const Kind kinds[] = {Kind::Wait,       Kind::Touch, Kind::Drag,     Kind::KeyBack, Kind::Background,
+                          Kind::Foreground, Kind::Clock, Kind::HostCode, Kind::Shot,    Kind::Quit};
+    for (size_t i = 0; i < 10; ++i) {
         EXPECT_EQ(s.commands[i].kind, kinds[i]) << i;
         EXPECT_EQ(s.commands[i].line, static_cast<int>(i) + 3) << i;
     }
@@ -38,7 +39,8 @@ TEST(ScriptParse, ReadsEveryCommandWithItsLineNumber) {
     EXPECT_EQ(s.commands[2].to, Vec2(110, 220));
     EXPECT_EQ(s.commands[2].steps, 4);
     EXPECT_DOUBLE_EQ(s.commands[6].seconds, 3600);
-    EXPECT_EQ(s.commands[7].file, "out/a.png");
+    EXPECT_EQ(s.commands[7].code, -50);
+    EXPECT_EQ(s.commands[8].file, "out/a.png");
 }
 
 TEST(ScriptParse, NamesTheFirstBadLine) {
@@ -69,6 +71,10 @@ TEST(ScriptParse, NamesTheFirstBadLine) {
         {"clock -+5", "clock expects +SECONDS or -SECONDS"},
         {"clock --5", "clock expects +SECONDS or -SECONDS"},
         {"clock -inf", "clock expects +SECONDS or -SECONDS"},
+        {"host", "host expects an integer CODE"},
+        {"host 1.5", "host expects an integer CODE"},
+        {"host 1 2", "host expects an integer CODE"},
+        {"host 99999999999", "host expects an integer CODE"},
         {"shot a.jpg", "shot expects FILE.png"},
         {"shot .png", "shot expects FILE.png"},
         {"shot", "shot expects FILE.png"},
@@ -107,6 +113,7 @@ public:
     void enterBackground() override { log << frame << ":bg "; }
     void enterForeground() override { log << frame << ":fg "; }
     void advanceClock(double s) override { log << frame << ":clock" << s << ' '; }
+    void hostCode(int code) override { log << frame << ":host" << code << ' '; }
     bool saveScreenshot(const std::string& path) override {
         log << frame << ":shot " << path << ' ';
         return shotsSucceed;
@@ -136,6 +143,7 @@ TEST(ScriptPlayer, SpreadsInputsOverFramesAtSixtyPerSecond) {
         "clock -86400\n"
         "key back\n"
         "wait 0\n"
+        "host 98\n"
         "background\n"
         "foreground\n"
         "shot x.png\n");
@@ -147,7 +155,7 @@ TEST(ScriptPlayer, SpreadsInputsOverFramesAtSixtyPerSecond) {
     EXPECT_EQ(host.log.str(),
               "0:down 1,2 1:up 1,2 "
               "4:down 0,0 5:move 10,20 6:move 20,40 7:move 30,60 8:up 30,60 "
-              "8:clock10 8:clock-86400 8:back 8:bg 8:fg 8:shot x.png ");
+              "8:clock10 8:clock-86400 8:back 8:host98 8:bg 8:fg 8:shot x.png ");
     EXPECT_EQ(frames, 9);
     EXPECT_FALSE(player.quitRequested());
     EXPECT_FALSE(player.hasFailed());

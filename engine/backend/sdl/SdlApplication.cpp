@@ -49,6 +49,7 @@ struct Application::State final : AppPlatform {
     bool audio = false;                    // an audio device is installed
     // run
     AppLifecycle lifecycle;
+    std::function<void(int)> hostCodes;    // a script's host codes
     bool mouseDown = false;
     bool closeRequested = false;           // SDL_QUIT
 
@@ -170,6 +171,8 @@ bool Application::State::installServices() {
     audio = sound != nullptr;
     AudioEngine::setDevice(std::move(sound));
     setMessageBoxPresenter(showSdlMessageBox);
+    // What reaches the app's lifecycle through the director (a host's quit) is this app's.
+    Director::getInstance()->setAppLifecycle(&lifecycle);
     return true;
 }
 
@@ -200,7 +203,7 @@ int Application::run() {
 
 int Application::runScript(std::vector<ScriptCommand> script) {
     if (!state->isOpen()) return 1;
-    return AppLoop(*state, state->lifecycle, state->config.headless).run(std::move(script));
+    return AppLoop(*state, state->lifecycle, state->config.headless, state->hostCodes).run(std::move(script));
 }
 
 bool Application::State::isOpen() const {
@@ -275,6 +278,8 @@ void Application::enterBackground() { state->lifecycle.enterBackground(); }
 void Application::enterForeground() { state->lifecycle.enterForeground(); }
 
 bool Application::isInBackground() const { return state->lifecycle.isInBackground(); }
+
+void Application::setHostCodeHandler(std::function<void(int)> handler) { state->hostCodes = std::move(handler); }
 
 bool Application::saveScreenshot(const std::string& path) {
     if (!state->renderer) {

@@ -14,6 +14,7 @@
 #include "engine/Math.h"
 #include "engine/Script.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,8 +56,11 @@ class AppLoop final : private ScriptHost {
 public:
     static constexpr float MAX_FRAME_SECONDS = 0.25f;
 
+    /// Where a script's host codes go (empty: they are logged and dropped).
+    using HostCodeHandler = std::function<void(int code)>;
+
     /// `platform` and `lifecycle` must outlive the loop; `headless` lets scripts run faster than real time.
-    AppLoop(AppPlatform& platform, AppLifecycle& lifecycle, bool headless);
+    AppLoop(AppPlatform& platform, AppLifecycle& lifecycle, bool headless, HostCodeHandler hostCodes = {});
 
     /// Runs frames until the director ends or the window closes; returns 0.
     int run();
@@ -75,11 +79,13 @@ private:
     void enterBackground() override;
     void enterForeground() override;
     void advanceClock(double seconds) override;
+    void hostCode(int code) override;
     bool saveScreenshot(const std::string& path) override { return platform.saveScreenshot(path); }
 
     AppPlatform& platform;
     AppLifecycle& lifecycle;
     bool headless;
+    HostCodeHandler hostCodes;
 };
 
 }  // namespace engine

@@ -10,7 +10,8 @@
 // not one huge step), presents and paces frames by the director's animation
 // interval, until the director ends or the window closes. Minimising the
 // window (or the phone's background and foreground events) calls
-// enterBackground / enterForeground (AppLifecycle.h).
+// enterBackground / enterForeground (AppLifecycle.h); once open, the app's
+// lifecycle is also the director's (Director::getAppLifecycle).
 //
 // Headless runs use SDL's dummy video and audio drivers (unless the
 // environment names others) and a software renderer onto a 640 x 1136 window,
@@ -24,6 +25,7 @@
 
 #include "engine/Script.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,6 +70,10 @@ public:
     /// The app returns: EVENT_WILL_ENTER_FOREGROUND, then animation and sounds resume.
     void enterForeground();
     bool isInBackground() const;
+
+    /// Where a script's `host CODE` lines go: the program's stand-in for the native host
+    /// (empty: they are logged and dropped).
+    void setHostCodeHandler(std::function<void(int code)> handler);
 
     /// Draws the running scene and writes it to a PNG file; false (logged) on failure.
     bool saveScreenshot(const std::string& path);

@@ -5,6 +5,7 @@
 // that tests start clean.
 #pragma once
 
+#include "engine/AppLifecycle.h"
 #include "engine/Math.h"
 
 #include <memory>
@@ -70,6 +71,14 @@ public:
     bool isEnding() const { return ending; }
     unsigned getTotalFrames() const { return totalFrames; }
 
+    // --- App lifecycle --------------------------------------------------
+    /// The running app's trips to the background and back: the open Application's, else the
+    /// director's own (which acts the same). Never null.
+    AppLifecycle* getAppLifecycle() const { return appLifecycle; }
+    /// Makes `lifecycle` the app's (not owned; it must outlive its use here); nullptr: the
+    /// director's own again.
+    void setAppLifecycle(AppLifecycle* lifecycle) { appLifecycle = lifecycle ? lifecycle : &ownLifecycle; }
+
     // --- Managers -------------------------------------------------------
     Scheduler* getScheduler() const { return scheduler.get(); }
     ActionManager* getActionManager() const { return actionManager.get(); }
@@ -89,6 +98,8 @@ private:
     std::unique_ptr<EventDispatcher> eventDispatcher;
     std::unique_ptr<TextureCache> textureCache;
     Renderer* renderer = nullptr;          // owned by the backend
+    AppLifecycle ownLifecycle;             // while no application has installed its own
+    AppLifecycle* appLifecycle = &ownLifecycle;
     Scene* runningScene = nullptr;         // retained
     Scene* nextScene = nullptr;            // retained
     Size designSize{640, 1136};

@@ -10,6 +10,7 @@
 //   foreground             and comes back
 //   clock +SECONDS         the wall clock jumps forward (time spent away)
 //   clock -SECONDS         the wall clock jumps back (a clock set back)
+//   host CODE              the app's native host sends the integer CODE
 //   shot FILE.png          screenshot of the current frame
 //   quit                   ends the program
 //
@@ -25,7 +26,7 @@
 namespace engine {
 
 struct ScriptCommand {
-    enum class Kind { Wait, Touch, Drag, KeyBack, Background, Foreground, Clock, Shot, Quit };
+    enum class Kind { Wait, Touch, Drag, KeyBack, Background, Foreground, Clock, HostCode, Shot, Quit };
 
     Kind kind = Kind::Wait;
     int line = 0;             // 1-based line in the text
@@ -33,6 +34,7 @@ struct ScriptCommand {
     Vec2 from;                // touch, drag start
     Vec2 to;                  // drag end
     int steps = 0;            // drag moves
+    int code = 0;             // host code
     std::string file;         // shot
 };
 
@@ -59,6 +61,8 @@ public:
     virtual void enterForeground() = 0;
     /// Moves the wall clock by seconds (negative: back).
     virtual void advanceClock(double seconds) = 0;
+    /// Delivers an integer code as the app's native host would send it.
+    virtual void hostCode(int code) = 0;
     /// Draws the current scene and saves it as PNG; false when that failed.
     virtual bool saveScreenshot(const std::string& path) = 0;
 };
