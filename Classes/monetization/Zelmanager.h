@@ -4,6 +4,11 @@
 // codes back). The cooldown survives leaving the game screen and restarting
 // the app through "StarCDtime" in the settings store. Main thread only.
 //
+// Cooldown states: counting (the scene's ZelUpdateNode) -> button shown (the
+// countdown waits; ZelADVideoBTN slides in and stays up to 120 s) -> touched
+// (the offer, ZelADVideoLayer, opens; either choice restarts the cooldown) or
+// timed out (the button slides out and restarts it) -> counting.
+//
 // The balloon burst the host can grant (code 1): while `balloonBurst` is
 // set, every seated guest voices complaints without waiting for its
 // interval; after BURST_STEPS such steps the burst ends.
@@ -21,30 +26,62 @@ class Zelmanager {
 public:
     static constexpr int BURST_STEPS = 20;              // balloon steps one burst runs
     static constexpr unsigned COOLDOWN_SECONDS = 150;
+    static constexpr unsigned FIRST_COOLDOWN_SECONDS = 30;   // before the first button ever
+    /// Host codes.
+    static constexpr int CODE_BALLOON_BURST = 1;
+    static constexpr int CODE_QUIT = 50;
+    static constexpr int CODE_TAP_TAP = 98;
+    static constexpr int CODE_HOST_QUIT_DIALOG = 99;
+    /// Settings keys (integers).
+    static constexpr const char* KEY_COOLDOWN_START = "StarCDtime";   // whole seconds since the epoch
+    static constexpr const char* KEY_GAME_TIME = "GameTime";          // game-screen entries so far
 
     /// The process's manager, made on first use.
     static Zelmanager* getInstance();
-    /// No burst, no steps counted, every field at its start value (a test starting clean).
+    /// Every field at its start value (a test starting clean).
     static void reset();
 
     /// Registers the manager for the host's codes and sends "start" (once, at launch).
     static void initJni();
     /// Sends `command` to the host unchanged.
     void ZelManagerCallJni(const std::string& command);
-    /// A code from the host: 1 balloon burst, 50 quit after the background save, 98 the title's
-    /// host button, 99 the host's quit dialog; others nothing.
+    /// A code from the host, logged first: 1 balloon burst, 50 quit after the app's background
+    /// step (the game saves), 98 the title's host button, 99 the host's quit dialog; others nothing.
     void JavaCallBack(int code);
 
-    /// Entering the game screen: `scene` holds the button and the offer; the countdown restarts
-    /// from "StarCDtime" (30 s on the very first entry).
+    /// Entering the game screen: `scene` (not retained) holds the countdown node, the button and
+    /// the offer; the countdown restarts from "StarCDtime" (30 s on the very first entry).
     void EnterGameScene(engine::Node* scene);
+    /// Counts the entry in "GameTime" and sets the countdown's remaining time.
     void LoadDBAndSetCD();
+    /// Sets the countdown to what is left of the cooldown started at `cooldownStart`, clamped to
+    /// 0 .. cooldownSeconds (a start in the future, a clock set back, gives a full cooldown).
+    void setCD();
+    /// A new cooldown from now: the countdown restarts and the start time is stored.
+    void reStartCD();
+    /// `cooldownStart` from "StarCDtime" (0 when missing).
+    void LoadCDDB();
+    /// `cooldownStart` = now, stored in "StarCDtime".
+    void SavaCDDB();
+    /// Game-screen entries before this one (0 on the very first); stores the count plus one.
+    int getGameTime();
+    /// The wall clock in whole seconds since the epoch.
+    static long long getNowTime();
+    /// The button, at the right edge of the game scene (nothing without a scene).
+    void CreatADVideoBTN();
+    /// The modal offer over the game scene (nothing without a scene).
+    void CreatADVideoLayer();
 
-    static bool balloonBurst;        // the host granted a balloon burst
-    static int balloonBurstCount;    // burst steps run so far
+    /// One burst step ran (a seated guest's balloon step); the burst ends after BURST_STEPS.
+    void CountBalloonBurstStep();
 
     bool ownQuitDialog = true;       // false: the back key's quit step sends "Quit" to the host
     bool tapTapEnabled = false;      // the title shows the host's button
     engine::Node* parentNode = nullptr;     // the game scene, not retained
     ZelUpdateNode* updateNode = nullptr;    // the current game scene's countdown, not retained
+    long long cooldownStart = 0;     // when the current cooldown started, seconds since the epoch
+    bool buttonShown = false;        // the button was made; the countdown waits
+    unsigned cooldownSeconds = COOLDOWN_SECONDS;
+    bool balloonBurst = false;       // the host granted a balloon burst
+    int balloonBurstCount = 0;       // burst steps run so far
 };

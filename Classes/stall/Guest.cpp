@@ -171,7 +171,7 @@ float Guest::UpdateSeated(float dt, bool fever, float entryTime, float t) {
     bool leaving = false;
     const auto due = [&] {
         if (!fever) leaving = IsExit();
-        return ((fever || !leaving) && interval >= GetInterval()) || Zelmanager::balloonBurst;
+        return ((fever || !leaving) && interval >= GetInterval()) || Zelmanager::getInstance()->balloonBurst;
     };
     while (due()) {
         if (!PopBalloon(dt, fever, entryTime, t)) break;
@@ -185,9 +185,8 @@ float Guest::UpdateSeated(float dt, bool fever, float entryTime, float t) {
 }
 
 bool Guest::PopBalloon(float dt, bool fever, float entryTime, float t) {
-    if (Zelmanager::balloonBurst && ++Zelmanager::balloonBurstCount >= Zelmanager::BURST_STEPS) {
-        Zelmanager::reset();
-    }
+    Zelmanager* zel = Zelmanager::getInstance();
+    if (zel->balloonBurst) zel->CountBalloonBurstStep();
     const float step = GetInterval();
     interval -= step;
     // stateTime - entryTime is how far this call's catch-up has got: the pot must still have

@@ -9,6 +9,7 @@
 #include "host/HostBridge.h"
 #include "host/HostCallbacks.h"
 #include "monetization/CorvaCore.h"
+#include "monetization/Zelmanager.h"
 #include "platform/AudioManager.h"
 
 #include "engine/Application.h"
@@ -60,6 +61,7 @@ void GameTest::TearDown() {
     corva::CorvaCore::destroyInstance();
     corva::HostBridge::install(nullptr);
     corva::initZelmanager(nullptr);
+    Zelmanager::reset();
     engine::AudioEngine::end();
     engine::Director::destroyInstance();
     engine::Settings::destroyInstance();

@@ -191,13 +191,31 @@ TEST_F(GuestTest, ABurstVoicesTwentyComplaintsWithoutWaitingThenEnds) {
     seatGuest(0, ALICE, Guest::STATUS_SEATED);
     startStall();
     frame();
-    Zelmanager::balloonBurst = true;
+    Zelmanager* zel = Zelmanager::getInstance();
+    zel->balloonBurst = true;
     play(0.1);
     EXPECT_EQ(record().guchiPopCount[0], 10);   // the mood changes: a new picture fades in for 1 s
     play(1);
     EXPECT_EQ(record().guchiPopCount[0], Zelmanager::BURST_STEPS);
-    EXPECT_FALSE(Zelmanager::balloonBurst);
-    EXPECT_EQ(Zelmanager::balloonBurstCount, 0);
+    EXPECT_FALSE(zel->balloonBurst);
+    EXPECT_EQ(zel->balloonBurstCount, 0);
+}
+
+TEST_F(GuestTest, ABurstEndingLeavesTheHostsOtherGrantsAndTheCooldownsSceneAlone) {
+    heardEverything();
+    seatGuest(0, ALICE, Guest::STATUS_SEATED);
+    startStall();
+    frame();
+    Zelmanager* zel = Zelmanager::getInstance();
+    zel->ownQuitDialog = false;
+    zel->tapTapEnabled = true;
+    zel->parentNode = layer;
+    zel->balloonBurst = true;
+    play(1.1);
+    ASSERT_FALSE(zel->balloonBurst);
+    EXPECT_FALSE(zel->ownQuitDialog);
+    EXPECT_TRUE(zel->tapTapEnabled);
+    EXPECT_EQ(zel->parentNode, layer);
 }
 
 TEST_F(GuestTest, CollectingPaysByThePotAndCountsFirstTimesRegularLevelsAndUpTo9999) {
