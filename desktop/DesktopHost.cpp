@@ -47,10 +47,17 @@ bool DesktopHost::deliver(const std::string& command) {
         Scheduler::performFunctionInMainThread([this] { startVideo(); });
     } else if (command == "Quit") {
         Scheduler::performFunctionInMainThread([] { Director::getInstance()->end(); });
-    } else {
+    } else if (command == "start" || command == "ShowSplash" || command == "TapTap") {
         log("DesktopHost: '%s' needs nothing on the desktop", command.c_str());
+    } else {
+        log("DesktopHost: unknown command '%s' ignored", command.c_str());
     }
     return true;
+}
+
+void DesktopHost::sendCode(int code) {
+    log("DesktopHost: sending code %d", code);
+    corva::HostCallbacks::ZelCallC(code);
 }
 
 void DesktopHost::startVideo() {

@@ -7,8 +7,11 @@
 // then reports the reward and the end and shows a close button, whose touch
 // removes the overlay and reports the close. An overlay that leaves the screen
 // otherwise (its scene replaced) is reported closed at once, so the game
-// never waits for a video that is gone. "Quit" ends the program. Other
-// commands are logged. The host must outlive the frames it is installed for.
+// never waits for a video that is gone. "Quit" ends the program. "start",
+// "ShowSplash" and "TapTap" need nothing here and are logged; unknown words
+// are logged as such. sendCode answers with a host code, as a phone's host
+// would (the desktop program sends a script's `host CODE` lines through it).
+// The host must outlive the frames it is installed for.
 #pragma once
 
 #include "host/HostBridge.h"
@@ -42,6 +45,8 @@ public:
 
     /// Acts on the command from the next frame on, as a real host answers later; always true.
     bool deliver(const std::string& command) override;
+    /// Sends a host code to the game at once (corva::HostCallbacks::ZelCallC).
+    void sendCode(int code);
 
 private:
     void startVideo();

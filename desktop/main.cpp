@@ -125,6 +125,7 @@ int main(int argc, char** argv) {
     // The game's commands to its host end here; the answers come back as on a phone.
     desktop::DesktopHost host;
     corva::HostBridge::install(&host);
+    app.setHostCodeHandler([&host](int code) { host.sendCode(code); });
     engine::Scene* first = options.demo ? static_cast<engine::Scene*>(demo::DemoScene::create()) : openStall();
     engine::Director::getInstance()->runWithScene(first);
     return script ? app.runScript(std::move(script->commands)) : app.run();
