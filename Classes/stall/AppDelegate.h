@@ -1,7 +1,6 @@
 // The application as the engine sees it: the launch, and the trips to the
-// background and back. It hears the engine's lifecycle events
-// (engine::AppLifecycle) for as long as it lives, so it must be made after
-// the engine's application is open and go before it closes.
+// background and back, which it hears as the engine's lifecycle events
+// (engine::AppLifecycle) for as long as it lives.
 //
 // Going to the background saves the stall once per trip, when a stall runs
 // (not on the splash or the title); the sounds pause either way.

@@ -106,3 +106,27 @@ TEST_F(GameSceneTest, WhenTheHostOwnsTheQuitDialogTheBackKeyShowsNoneOfOurs) {
     EXPECT_FALSE(quitDialog(layer)->isVisible());
     EXPECT_FALSE(ending());
 }
+
+TEST_F(GameSceneTest, TheBadgeOnTheOwnerNotesButtonShowsWhileAnOwnerNoteIsUnread) {
+    GameMan* stall = openReturningStall();
+    ASSERT_FALSE(stall->oyajiDatas.empty());
+    engine::Node* badge = nullptr;   // the one child of a menu-bar button that is not its face
+    for (engine::Node* child : layer->getChildren()) {
+        if (!dynamic_cast<engine::Button*>(child) || child->getLocalZOrder() != 500) continue;
+        for (engine::Node* inner : child->getChildren()) {
+            if (inner->getLocalZOrder() == 1) badge = inner;
+        }
+    }
+    ASSERT_NE(badge, nullptr);
+    EXPECT_FALSE(badge->isVisible());
+
+    const int note = stall->oyajiDatas.front().id;
+    record().guchiCount[note] = 1;
+    stall->UpdateNewOyaji();
+    frame();
+    EXPECT_TRUE(badge->isVisible());
+    record().guchiOyajiOpenedFlag[note] = 1;
+    stall->UpdateNewOyaji();
+    frame();
+    EXPECT_FALSE(badge->isVisible());
+}
