@@ -1,13 +1,11 @@
-// The desktop program: options, then the application running the stall (or
-// the engine demo), with the desktop host answering the game's host commands.
+// The desktop program: options, then the application launched as on a phone
+// (splash, title, stall; or straight at the title or the stall), or the engine
+// demo, with the desktop host answering the game's host commands.
 
 #include "DemoScene.h"
 #include "DesktopHost.h"
 
-#include "data/GameSystemData.h"
-#include "platform/Util.h"
-#include "screens/Food.h"
-#include "stall/GameScene.h"
+#include "stall/AppDelegate.h"
 
 #include "engine/Application.h"
 #include "engine/Director.h"
@@ -24,18 +22,21 @@
 namespace {
 
 constexpr const char* USAGE =
-    "usage: oden [--headless] [--script FILE] [--writable DIR] [--assets DIR] [--demo] [--help]\n"
+    "usage: oden [--headless] [--script FILE] [--writable DIR] [--assets DIR] [--scene splash|title|game] [--demo]\n"
+    "            [--help]\n"
     "  --headless       no display or sound card needed: SDL's dummy drivers, software drawing\n"
     "  --script FILE    play a scripted run (see README.md); headless, the program ends with it\n"
     "  --writable DIR   where settings and saves go (default: the per-user directory)\n"
     "  --assets DIR     the asset tree (default: " ODEN_ASSET_DIR ")\n"
-    "  --demo           the engine demo instead of the stall\n"
+    "  --scene SCREEN   the screen the app opens on: splash (default), title, or game (the stall)\n"
+    "  --demo           the engine demo instead of the game\n"
     "  --help           this text\n";
 
 struct Options {
     engine::ApplicationConfig app;
     std::string scriptFile;   // empty: no script
-    bool demo = false;        // the engine demo instead of the stall
+    AppDelegate::FirstScreen firstScreen = AppDelegate::FirstScreen::SPLASH;
+    bool demo = false;        // the engine demo instead of the game
 };
 
 // A path from the command line, made absolute against the working directory
@@ -44,6 +45,22 @@ std::string absolutePath(const std::string& path) {
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(path, error);
     return error ? path : absolute.lexically_normal().string();
+}
+
+// The screen named by --scene; false for a name it does not know.
+bool parseScreen(const std::string& name, AppDelegate::FirstScreen& screen) {
+    using Screen = AppDelegate::FirstScreen;
+    const struct {
+        const char* name;
+        Screen screen;
+    } screens[] = {{"splash", Screen::SPLASH}, {"title", Screen::TITLE}, {"game", Screen::GAME}};
+    for (const auto& s : screens) {
+        if (name == s.name) {
+            screen = s.screen;
+            return true;
+        }
+    }
+    return false;
 }
 
 // Fills `options` from the command line; false for anything it does not understand.
@@ -57,6 +74,12 @@ bool parseOptions(int argc, char** argv, Options& options, bool& help) {
             options.app.headless = true;
         } else if (arg == "--demo") {
             options.demo = true;
+        } else if (arg == "--scene") {
+            if (i + 1 == argc || !parseScreen(argv[i + 1], options.firstScreen)) {
+                std::fprintf(stderr, "oden: --scene needs splash, title or game\n");
+                return false;
+            }
+            ++i;
         } else if (arg == "--script" || arg == "--writable" || arg == "--assets") {
             if (i + 1 == argc || std::strncmp(argv[i + 1], "--", 2) == 0) {
                 std::fprintf(stderr, "oden: %s needs a value\n", arg.c_str());
@@ -91,16 +114,6 @@ std::optional<engine::Script> loadScript(const std::string& path) {
     return script;
 }
 
-// The stall as the launch leaves it: resource paths and design size set, the
-// content and the save loaded, then the game scene.
-engine::Scene* openStall() {
-    corva::Util::setResourcePaths();
-    corva::Util::setDesignResolutionSize();
-    GameSystemData::initGameSystemData();
-    Food::Init();
-    return GameScene::createScene();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -126,7 +139,11 @@ int main(int argc, char** argv) {
     desktop::DesktopHost host;
     corva::HostBridge::install(&host);
     app.setHostCodeHandler([&host](int code) { host.sendCode(code); });
-    engine::Scene* first = options.demo ? static_cast<engine::Scene*>(demo::DemoScene::create()) : openStall();
-    engine::Director::getInstance()->runWithScene(first);
+    AppDelegate game;
+    if (options.demo) {
+        engine::Director::getInstance()->runWithScene(demo::DemoScene::create());
+    } else {
+        game.applicationDidFinishLaunching(options.firstScreen);
+    }
     return script ? app.runScript(std::move(script->commands)) : app.run();
 }

@@ -3,8 +3,8 @@
 #include "data/EndingDAO.h"
 #include "data/GameSystemData.h"
 #include "platform/AudioManager.h"
-#include "platform/ResourceDef.h"
 #include "platform/Util.h"
+#include "screens/Title.h"
 
 #include "engine/Actions.h"
 #include "engine/Director.h"
@@ -33,19 +33,6 @@ constexpr float WAVE_AMPLITUDE = 14;
 const engine::Size WAVE_GRID(5, 5);
 
 }  // namespace
-
-engine::Scene* Opening::createTitleScene() {
-    // The title screen is built later; until it exists a plain scene stands in and says so.
-    engine::log("Opening: the title scene is not built yet; a placeholder scene stands in for it");
-    engine::Scene* scene = engine::Scene::create();
-    engine::Label* label =
-        engine::Label::createWithTTF("Title screen placeholder:\nthe title is not built yet", ResourceDef::getFontFamilyName(), 28);
-    label->setAlignment(engine::TextHAlignment::CENTER);
-    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    label->setPosition(visible.width / 2, visible.height / 2);
-    scene->addChild(label);
-    return scene;
-}
 
 Opening* Opening::create() {
     return engine::createAutoreleased<Opening>();
@@ -106,7 +93,7 @@ void Opening::OnClosed() {
         return;
     }
     AudioManager::getInstance()->preload(GAME_MUSIC);
-    engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(TITLE_FADE_SECONDS, createTitleScene()));
+    engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(TITLE_FADE_SECONDS, Title::createScene()));
 }
 
 void Opening::Step() {

@@ -26,9 +26,6 @@ public:
     static Opening* create();
     /// A new scene holding an Opening showing page set 0, without a delegate (autoreleased).
     static engine::Scene* createScene();
-    /// The title scene, where the stand-alone opening and the end of the main ending lead
-    /// (autoreleased).
-    static engine::Scene* createTitleScene();
     bool init() override;
 
     /// Builds the screen for `pageSet` and starts the music and the roll.

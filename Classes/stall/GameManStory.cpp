@@ -18,6 +18,7 @@
 #include "screens/EndingLayer.h"
 #include "screens/FontWindow.h"
 #include "screens/Opening.h"
+#include "screens/Title.h"
 #include "stall/BalloonMan.h"
 #include "stall/Guest.h"
 #include "stall/GuestMan.h"
@@ -250,5 +251,5 @@ void GameMan::callbackOpeningClosed() {
 void GameMan::ShowTitle() {
     corva::CorvaCore::getInstance()->stopNativeAd();
     engine::Director::getInstance()->replaceScene(
-        engine::TransitionFade::create(TITLE_FADE_SECONDS, Opening::createTitleScene()));
+        engine::TransitionFade::create(TITLE_FADE_SECONDS, Title::createScene()));
 }

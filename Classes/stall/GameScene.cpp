@@ -1,14 +1,15 @@
 #include "stall/GameScene.h"
 
-#include "data/PlayerRecord.h"
 #include "monetization/CorvaCore.h"
+#include "monetization/Zelmanager.h"
 #include "platform/Util.h"
+#include "screens/QuitDialog.h"
 #include "stall/GameMan.h"
 
-#include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListener.h"
+#include "engine/Log.h"
 #include "engine/Sprite.h"
 
 #include <cmath>
@@ -17,6 +18,7 @@ namespace {
 constexpr float DESIGN_WIDTH = 640;
 constexpr int MENU_BAR_Z = 500;
 constexpr int SETTING_BUTTON_Z = 800;
+constexpr int EXIT_LAYER_Z = 2000;
 }  // namespace
 
 engine::Scene* GameScene::createScene() {
@@ -41,6 +43,7 @@ void GameScene::onEnterTransitionDidFinish() {
 }
 
 void GameScene::BuildScreen() {
+    Zelmanager::getInstance()->EnterGameScene(this);
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     setPosition(visible.width / 2, visible.height / 2);
     setScale(visible.width / DESIGN_WIDTH);
@@ -49,7 +52,9 @@ void GameScene::BuildScreen() {
     GameMan::GetInstance()->Setup(this, this);
     corva::CorvaCore::getInstance()->initMovie();
     scheduleUpdate();
-    ListenToKeysAndLifecycle();
+    ListenToKeys();
+    exitLayer = QuitDialog::create([this] { ButtonYesHandler(); }, [this] { ButtonNoHandler(); });
+    addChild(exitLayer, EXIT_LAYER_Z);
 }
 
 void GameScene::AddBackground() {
@@ -106,25 +111,34 @@ void GameScene::AddMenuBar() {
     }
 }
 
-void GameScene::ListenToKeysAndLifecycle() {
-    engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
+void GameScene::ListenToKeys() {
     auto* keys = engine::EventListenerKeyboard::create();
     keys->onKeyReleased = [this](engine::EventKeyboard::KeyCode key, engine::Event*) { OnKeyReleased(key); };
-    events->addEventListenerWithSceneGraphPriority(keys, this);
-
-    auto* away = engine::EventListenerCustom::create(engine::Application::EVENT_DID_ENTER_BACKGROUND, [](engine::EventCustom*) {
-        if (GameMan::IsAlive()) GameMan::GetInstance()->Save();
-    });
-    events->addEventListenerWithSceneGraphPriority(away, this);
-    auto* back = engine::EventListenerCustom::create(engine::Application::EVENT_WILL_ENTER_FOREGROUND, [](engine::EventCustom*) {
-        if (GameMan::IsAlive()) PlayerRecord::getInstance()->ResetLaunchTotalTime();
-    });
-    events->addEventListenerWithSceneGraphPriority(back, this);
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
 }
 
 void GameScene::OnKeyReleased(engine::EventKeyboard::KeyCode key) {
     if (key != engine::EventKeyboard::KeyCode::KEY_BACK) return;
-    if (!GameMan::IsAlive() || !GameMan::GetInstance()->OnBackKey()) engine::Director::getInstance()->end();
+    if (exitLayer->isVisible()) {
+        exitLayer->Hide();
+        return;
+    }
+    if (GameMan::IsAlive() && GameMan::GetInstance()->OnBackKey()) return;
+    Zelmanager* zel = Zelmanager::getInstance();
+    if (zel->ownQuitDialog) {
+        exitLayer->Show();
+    } else {
+        zel->ZelManagerCallJni("Quit");
+    }
+}
+
+void GameScene::ButtonYesHandler() {
+    corva::CorvaCore::getInstance()->stopNativeAd();
+    engine::Director::getInstance()->end();
+}
+
+void GameScene::ButtonNoHandler() {
+    exitLayer->Hide();
 }
 
 void GameScene::update(float dt) {
@@ -170,4 +184,8 @@ void GameScene::ShowAd() {
 
 void GameScene::HideAd() {
     corva::CorvaCore::getInstance()->stopNativeAd();
+}
+
+void GameScene::adBaseIntestitialClosed() {
+    engine::log("GameScene::adBaseIntestitialClosed");
 }

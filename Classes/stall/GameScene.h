@@ -6,13 +6,15 @@
 // The menu bar along the bottom opens the stall's menus; a badge on the
 // owner-notes button shows an unread owner note.
 //
-// While the game scene runs, going to the background saves the stall and
-// coming back restarts the auto-save interval.
+// The back key closes what the game manager has open; on the plain stall it
+// asks whether to quit (or hands the quit to the host when the host asked
+// for it).
 //
 // The layer is centred on the screen and scaled to the 640-wide design, so
 // its x runs from -320 to 320.
 #pragma once
 
+#include "monetization/AdBaseIntestitialAdaptorDelegate.h"
 #include "stall/GameShowAdDelegate.h"
 
 #include "engine/Button.h"
@@ -23,7 +25,9 @@ namespace engine {
 class Sprite;
 }
 
-class GameScene : public engine::Layer, public GameShowAdDelegate {
+class QuitDialog;
+
+class GameScene : public engine::Layer, public corva::AdBaseIntestitialAdaptorDelegate, public GameShowAdDelegate {
 public:
     /// A plain scene holding one GameScene; autoreleased.
     static engine::Scene* createScene();
@@ -34,6 +38,10 @@ public:
     void onEnterTransitionDidFinish() override;
     /// Steps the game manager by the engine's frame time (seconds).
     void update(float dt) override;
+
+    /// The quit confirmation: "yes" ends the app, "no" hides it.
+    void ButtonYesHandler();
+    void ButtonNoHandler();
 
     /// The menu bar: stocking, catalogue, guest book, owner notes, and the settings button.
     void Button01Handler(engine::Ref* sender, engine::Button::TouchEventType type);
@@ -46,15 +54,19 @@ public:
     void ShowInterstitialAd() override;
     void ShowAd() override;
     void HideAd() override;
+    /// AdBaseIntestitialAdaptorDelegate: only logged.
+    void adBaseIntestitialClosed() override;
 
 private:
     void BuildScreen();
     void AddBackground();
     void AddMenuBar();
-    void ListenToKeysAndLifecycle();
-    /// The back key goes to the game manager first; on the plain stall it ends the app.
+    void ListenToKeys();
+    /// The back key hides the quit confirmation, else goes to the game manager; on the plain stall
+    /// it shows the confirmation (or sends "Quit" to the host when the host owns the dialog).
     void OnKeyReleased(engine::EventKeyboard::KeyCode key);
 
     bool built = false;                       // BuildScreen ran (the entry hook may run again after a transition)
     engine::Sprite* cautionBadge = nullptr;   // on the owner-notes button: an owner note is unread
+    QuitDialog* exitLayer = nullptr;          // the quit confirmation, hidden while not in use
 };

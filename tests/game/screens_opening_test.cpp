@@ -7,6 +7,7 @@
 
 #include "platform/AudioManager.h"
 #include "screens/Opening.h"
+#include "screens/Title.h"
 
 #include "engine/AudioEngine.h"
 #include "engine/Button.h"
@@ -205,7 +206,7 @@ TEST_F(OpeningTest, TheCloseButtonTellsTheDelegateWhichRemovesTheLayer) {
     EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), scene);
 }
 
-TEST_F(OpeningTest, WithoutADelegateTheCloseFadesToTheTitleScenePlaceholder) {
+TEST_F(OpeningTest, WithoutADelegateTheCloseFadesToTheTitle) {
     engine::Director::getInstance()->runWithScene(Opening::createScene());
     auto* opening = static_cast<Opening*>(engine::Director::getInstance()->getRunningScene()->getChildren().front());
     run(float(opening->GetScrollEnd()) / 20 + 0.1f);
@@ -213,15 +214,12 @@ TEST_F(OpeningTest, WithoutADelegateTheCloseFadesToTheTitleScenePlaceholder) {
     tap(closeButton(*opening));
     EXPECT_FALSE(AudioManager::getInstance()->bgm.playing);
     EXPECT_EQ(AudioManager::getInstance()->seIds.size(), 1u);
-    EXPECT_EQ(log.count("the title scene is not built yet"), 1u);
     run(0.5f);
     EXPECT_TRUE(engine::Director::getInstance()->getRunningScene()->isTransition());
     run(0.7f);
     engine::Scene* title = engine::Director::getInstance()->getRunningScene();
     ASSERT_FALSE(title->isTransition());
-    auto* label = dynamic_cast<engine::Label*>(title->getChildren().front());
-    ASSERT_NE(label, nullptr);
-    EXPECT_NE(label->getString().find("placeholder"), std::string::npos);
+    EXPECT_NE(dynamic_cast<Title*>(title->getChildren().front()), nullptr);
 }
 
 class OpeningWithoutTextTest : public OpeningTest {

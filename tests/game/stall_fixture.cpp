@@ -6,13 +6,16 @@
 #include "monetization/Zelmanager.h"
 #include "platform/AssetNames.h"
 #include "screens/Food.h"
+#include "screens/QuitDialog.h"
 #include "stall/GameMan.h"
 #include "stall/GameScene.h"
 #include "stall/Guest.h"
 #include "stall/GuestMan.h"
 
 #include "engine/Clock.h"
+#include "engine/Button.h"
 #include "engine/Director.h"
+#include "engine/Event.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Random.h"
 #include "engine/Renderer.h"
@@ -49,6 +52,8 @@ void StallTest::SetUp() {
         {"nulltext01.png", 560, 64}, {"nulltext02.png", 560, 64}, {"count.png", 128, 48}, {"number02.png", 160, 28},
         {"setting.png", 600, 600}, {"btn11_01.png", 160, 72}, {"btn11_02.png", 160, 72}, {"btn12.png", 200, 72},
         {"setting01_01.png", 48, 48}, {"setting01_02.png", 48, 48}, {"btn05.png", 88, 88}, {"caution.png", 48, 48},
+        // the quit confirmation
+        {"message.png", 560, 480}, {"btn15_01.png", 200, 80}, {"btn15_02.png", 200, 80},
     };
     for (const auto& p : pictures) addPicture(p.name, p.width, p.height);
     for (int type = 0; type <= 6; ++type) addPicture("balloon0" + std::to_string(type) + ".png", 160, 128);
@@ -167,6 +172,25 @@ void StallTest::tapNode(const engine::Node* node) {
     engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
     events->handleTouchBegan(0, centre);
     events->handleTouchEnded(0, centre);
+}
+
+void StallTest::releaseBackKey() {
+    engine::EventKeyboard key(engine::EventKeyboard::KeyCode::KEY_BACK, false);
+    engine::Director::getInstance()->getEventDispatcher()->dispatchEvent(&key);
+}
+
+QuitDialog* StallTest::quitDialog(const engine::Node* screen) {
+    for (engine::Node* child : screen->getChildren()) {
+        if (auto* dialog = dynamic_cast<QuitDialog*>(child)) return dialog;
+    }
+    return nullptr;
+}
+
+engine::Node* StallTest::quitButton(const QuitDialog* dialog, bool yes) {
+    for (engine::Node* child : dialog->getChildren()) {
+        if (dynamic_cast<engine::Button*>(child) && (child->getPositionX() < 0) == yes) return child;
+    }
+    return nullptr;
 }
 
 size_t StallTest::sounds(const std::string& fileName) const {

@@ -21,6 +21,7 @@ class Texture;
 
 class GameMan;
 class Guest;
+class QuitDialog;
 
 class StallTest : public GameTest {
 protected:
@@ -50,6 +51,12 @@ protected:
     void swipe(engine::Vec2 from, engine::Vec2 to, int steps);
     /// A touch down and up at the centre of `node` on the screen.
     static void tapNode(const engine::Node* node);
+    /// The back key released.
+    static void releaseBackKey();
+    /// The quit confirmation among the children of `screen`, or null.
+    static QuitDialog* quitDialog(const engine::Node* screen);
+    /// Its "yes" (left) or "no" (right) button.
+    static engine::Node* quitButton(const QuitDialog* dialog, bool yes);
     /// Times the sound `fileName` was played (the test's asset tree has no sounds: each play
     /// logs that it is missing; the stall's setup preloads a few, which logs them once too).
     size_t sounds(const std::string& fileName) const;

@@ -1,17 +1,14 @@
 // The game scene the player sees: built on entry, it sets the game manager
 // up on itself, wires the ad core so that a rewarded video reaches the stall,
-// forwards drags on the street, saves on going to the background and hands
-// the back key to the game manager before ending the app.
+// and hands the back key to the game manager before asking whether to quit.
 #include "stall_fixture.h"
 
-#include "data/PlayerRecord.h"
 #include "host/HostCallbacks.h"
+#include "monetization/Zelmanager.h"
+#include "screens/QuitDialog.h"
 #include "stall/GameMan.h"
 
-#include "engine/Application.h"
 #include "engine/Director.h"
-#include "engine/Event.h"
-#include "engine/EventDispatcher.h"
 
 class GameSceneTest : public StallTest {
 protected:
@@ -24,11 +21,7 @@ protected:
         frame();
         return stall;
     }
-    static engine::EventDispatcher* events() { return engine::Director::getInstance()->getEventDispatcher(); }
-    static void releaseBackKey() {
-        engine::EventKeyboard key(engine::EventKeyboard::KeyCode::KEY_BACK, false);
-        events()->dispatchEvent(&key);
-    }
+    static bool ending() { return engine::Director::getInstance()->isEnding(); }
 };
 
 TEST_F(GameSceneTest, SetsTheGameManagerUpOnItselfCentredInTheDesign) {
@@ -49,22 +42,91 @@ TEST_F(GameSceneTest, ARewardedVideoFromTheHostReachesTheStallHalfASecondAfterIt
     EXPECT_EQ(log.count("callbackAdMovieIncentive start"), 1u);
 }
 
-TEST_F(GameSceneTest, GoingToTheBackgroundSavesAndComingBackRestartsTheAutoSaveInterval) {
-    openReturningStall();
-    record().money = 1234;
-    engine::EventCustom away(engine::Application::EVENT_DID_ENTER_BACKGROUND);
-    events()->dispatchEvent(&away);
-    PlayerRecord::destroyInstance();
-    EXPECT_EQ(record().money, 1234);   // read back from "user.db"
+TEST_F(GameSceneTest, TheBackKeyTogglesTheQuitConfirmationWhichSwallowsTouchesAndYesEndsTheApp) {
+    GameMan* stall = openReturningStall();
+    QuitDialog* dialog = quitDialog(layer);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->getLocalZOrder(), 2000);
+
+    releaseBackKey();
+    EXPECT_TRUE(dialog->isVisible());
+    releaseBackKey();
+    EXPECT_FALSE(dialog->isVisible());
+
+    // While shown, the menu bar under it gets no touch; "no" hides it.
+    engine::Node* stocking = nullptr;
+    for (engine::Node* child : layer->getChildren()) {
+        if (dynamic_cast<engine::Button*>(child) && child->getLocalZOrder() == 500 && !stocking) stocking = child;
+    }
+    ASSERT_NE(stocking, nullptr);
+    tapNode(stocking);   // the control: without the dialog the tap opens the stocking menu
+    ASSERT_EQ(stall->menu, GameMan::MENU_SIIRE);
+    releaseBackKey();
+    play(1);
+    ASSERT_EQ(stall->menu, GameMan::MENU_NONE);
+    releaseBackKey();
+    ASSERT_TRUE(dialog->isVisible());
+    tapNode(stocking);
+    EXPECT_EQ(stall->menu, GameMan::MENU_NONE);
+    tapNode(quitButton(dialog, false));
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(ending());
+
+    releaseBackKey();
+    tapNode(quitButton(dialog, true));
+    EXPECT_TRUE(ending());
 }
 
-TEST_F(GameSceneTest, TheBackKeyClosesTheHelpFirstAndEndsTheAppOnThePlainStall) {
+TEST_F(GameSceneTest, TheBackKeyClosesTheHelpOrAnOpenMenuBeforeItAsksToQuit) {
     startStall();   // a fresh save opens the help pages
     frame();
-    ASSERT_EQ(GameMan::GetInstance()->menu, GameMan::MENU_HELP);
+    GameMan* stall = GameMan::GetInstance();
+    ASSERT_EQ(stall->menu, GameMan::MENU_HELP);
+    QuitDialog* dialog = quitDialog(layer);
     releaseBackKey();
-    EXPECT_FALSE(engine::Director::getInstance()->isEnding());
-    EXPECT_EQ(GameMan::GetInstance()->menu, GameMan::MENU_NONE);
+    EXPECT_EQ(stall->menu, GameMan::MENU_NONE);
+    EXPECT_FALSE(dialog->isVisible());
+
+    stall->SetMenu(GameMan::MENU_ODEN);
+    ASSERT_EQ(stall->menu, GameMan::MENU_ODEN);
     releaseBackKey();
-    EXPECT_TRUE(engine::Director::getInstance()->isEnding());
+    EXPECT_EQ(stall->menu, GameMan::MENU_NONE);
+    EXPECT_FALSE(dialog->isVisible());
+
+    releaseBackKey();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(ending());
+}
+
+TEST_F(GameSceneTest, WhenTheHostOwnsTheQuitDialogTheBackKeyShowsNoneOfOurs) {
+    openReturningStall();
+    Zelmanager::getInstance()->ownQuitDialog = false;
+    releaseBackKey();
+    EXPECT_FALSE(quitDialog(layer)->isVisible());
+    EXPECT_FALSE(ending());
+}
+
+TEST_F(GameSceneTest, TheBadgeOnTheOwnerNotesButtonShowsWhileAnOwnerNoteIsUnread) {
+    GameMan* stall = openReturningStall();
+    ASSERT_FALSE(stall->oyajiDatas.empty());
+    engine::Node* badge = nullptr;   // the one child of a menu-bar button that is not its face
+    for (engine::Node* child : layer->getChildren()) {
+        if (!dynamic_cast<engine::Button*>(child) || child->getLocalZOrder() != 500) continue;
+        for (engine::Node* inner : child->getChildren()) {
+            if (inner->getLocalZOrder() == 1) badge = inner;
+        }
+    }
+    ASSERT_NE(badge, nullptr);
+    EXPECT_FALSE(badge->isVisible());
+
+    const int note = stall->oyajiDatas.front().id;
+    record().guchiCount[note] = 1;
+    stall->UpdateNewOyaji();
+    frame();
+    EXPECT_TRUE(badge->isVisible());
+    record().guchiOyajiOpenedFlag[note] = 1;
+    stall->UpdateNewOyaji();
+    frame();
+    EXPECT_FALSE(badge->isVisible());
 }

@@ -10,6 +10,7 @@
 #include "screens/EndingLayer.h"
 #include "screens/FontWindow.h"
 #include "screens/Opening.h"
+#include "screens/Title.h"
 #include "stall/Balloon.h"
 #include "stall/BalloonMan.h"
 #include "stall/GameMan.h"
@@ -231,5 +232,7 @@ TEST_F(StoryStallTest, TheWholeChainFromTheLastEndingComplaintToTheTitle) {
     EXPECT_TRUE(record().endApplied);
     play(1);
     EXPECT_FALSE(GameMan::IsAlive());
-    EXPECT_EQ(log.count("the title scene is not built yet"), 1u);
+    engine::Scene* title = engine::Director::getInstance()->getRunningScene();
+    ASSERT_FALSE(title->isTransition());
+    EXPECT_NE(dynamic_cast<Title*>(title->getChildren().front()), nullptr);
 }

@@ -69,12 +69,12 @@ TEST_F(PathsScenario, AMissingAssetTreeStopsTheProgram) {
 TEST_F(PathsScenario, TheSaveOutlivesTheRunWithARelativeWritableDirectory) {
     // Going to the background saves the stall.
     const std::string script = "wait 1\nbackground\nquit\n";
-    const RunResult first = runHere(script, "--writable save");
+    const RunResult first = runHere(script, "--scene game --writable save");
     ASSERT_EQ(first.exitCode, 0) << first.output;
     const std::string save = dir.file("save/user.db");
     ASSERT_EQ(runSql(save, "update system set money = 12345;"), 1) << "no saved stall after the first run";
 
-    const RunResult second = runHere(script, "--writable save");
+    const RunResult second = runHere(script, "--scene game --writable save");
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_EQ(runSql(save, "select money from system;"), 12345) << second.output;
 }
