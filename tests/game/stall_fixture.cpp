@@ -6,12 +6,14 @@
 #include "monetization/Zelmanager.h"
 #include "platform/AssetNames.h"
 #include "screens/Food.h"
+#include "screens/StoryLayer.h"
 #include "stall/GameMan.h"
 #include "stall/GameScene.h"
 #include "stall/Guest.h"
 #include "stall/GuestMan.h"
 
 #include "engine/Clock.h"
+#include "engine/Button.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Random.h"
@@ -167,6 +169,17 @@ void StallTest::tapNode(const engine::Node* node) {
     engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
     events->handleTouchBegan(0, centre);
     events->handleTouchEnded(0, centre);
+}
+
+void StallTest::closeStory(StoryLayer* story) {
+    for (int i = 0; i < 600 && story->IsRolling(); ++i) play(0.1);
+    ASSERT_FALSE(story->IsRolling());
+    const engine::Button* close = nullptr;
+    for (engine::Node* child : story->GetTextLayer()->getChildren()) {
+        if (auto* button = dynamic_cast<engine::Button*>(child)) close = button;
+    }
+    ASSERT_TRUE(close);
+    tapNode(close);
 }
 
 size_t StallTest::sounds(const std::string& fileName) const {

@@ -21,6 +21,7 @@ class Texture;
 
 class GameMan;
 class Guest;
+class StoryLayer;
 
 class StallTest : public GameTest {
 protected:
@@ -50,6 +51,9 @@ protected:
     void swipe(engine::Vec2 from, engine::Vec2 to, int steps);
     /// A touch down and up at the centre of `node` on the screen.
     static void tapNode(const engine::Node* node);
+    /// Frames until the story layer's roll has ended (at most a minute), then a tap on its
+    /// close button.
+    void closeStory(StoryLayer* story);
     /// Times the sound `fileName` was played (the test's asset tree has no sounds: each play
     /// logs that it is missing; the stall's setup preloads a few, which logs them once too).
     size_t sounds(const std::string& fileName) const;
