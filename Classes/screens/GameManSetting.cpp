@@ -1,5 +1,6 @@
 // The settings: music, sound effects and notifications, and the help. Each
-// switch takes effect at once and is written to the settings store at once.
+// switch takes effect at once and goes to the settings store at once (which
+// writes its file when the app goes to the background).
 #include "stall/GameMan.h"
 
 #include "platform/AudioManager.h"
@@ -65,6 +66,8 @@ void GameMan::SettingMenuInit() {
         }
         button->setPosition(help ? HELP_X : SWITCH_X, rowY(tag));
         button->addTouchEventListener([this](engine::Ref* s, engine::Button::TouchEventType t) { SettingHandler(s, t); });
+        // Under the help pages the buttons stay in place: a swipe over one must still reach the pages.
+        button->setSwallowTouches(false);
         settingLayer->addChild(button, CONTENT_Z, tag);
         settingButtons[size_t(tag - MUSIC_TAG)] = button;
     }
@@ -84,9 +87,9 @@ void GameMan::SettingMenuTerm() {
 }
 
 void GameMan::SettingHandler(engine::Ref* sender, engine::Button::TouchEventType type) {
-    // Under the help pages the buttons are still there; only the open settings take their taps.
+    // Under the help pages the buttons still see touches; only the open settings take their taps.
     if (type != engine::Button::TouchEventType::ENDED || menu != MENU_SETTING) return;
-    const auto* button = dynamic_cast<const engine::Node*>(sender);
+    auto* button = dynamic_cast<engine::Button*>(sender);
     const int tag = button ? button->getTag() : -1;
     if (tag == HELP_TAG) {
         PlaySE("SE_Tap_Fix.ogg");
@@ -96,12 +99,9 @@ void GameMan::SettingHandler(engine::Ref* sender, engine::Button::TouchEventType
     if (tag < MUSIC_TAG || tag > PUSH_TAG) return;
     flip(*this, tag);
     const bool on = isOn(*this, tag);
-    const size_t k = size_t(tag - MUSIC_TAG);
-    if (settingButtons[k]) settingButtons[k]->loadTextureNormal(buttonPicture(on));   // 9-slice: keeps its size
-    settingLamps[k]->setTexture(lampPicture(on));
+    button->loadTextureNormal(buttonPicture(on));   // 9-slice: keeps its size
+    settingLamps[size_t(tag - MUSIC_TAG)]->setTexture(lampPicture(on));
     PlaySE("SE_Tap_Fix.ogg");   // after the change: silent when the effects were just switched off
     AudioManager::getInstance()->saveParams();
-    engine::Settings* settings = engine::Settings::getInstance();
-    settings->setBoolForKey("push", push);
-    settings->flush();
+    engine::Settings::getInstance()->setBoolForKey("push", push);
 }
