@@ -191,7 +191,10 @@ TEST_F(OyajiMenuTest, OpeningACommentClearsItsMarkForGoodAndTheBadgeGoesOff) {
     EXPECT_FALSE(badge()->isVisible());
 
     play(1);   // the window has faded in
-    stall()->ButtonBackHandler(nullptr, engine::Button::TouchEventType::ENDED);   // its close button
+    const std::vector<engine::Node*> close =
+        nodesWhere(stall()->propertyWindow->node.get(), [](engine::Node* n) { return dynamic_cast<engine::Button*>(n); });
+    ASSERT_EQ(close.size(), 1u);
+    tapNode(close[0]);
     EXPECT_EQ(stall()->menu, GameMan::MENU_OYAJI);
     EXPECT_EQ(stall()->propertyWindow, nullptr);
     EXPECT_TRUE(stall()->backButton->isVisible());
