@@ -43,6 +43,14 @@ float CorvaCore::getAdBannerHeight() {
     return bannerHeight;
 }
 
+float CorvaCore::getAdBannerViewHeight() {
+    const engine::Director* director = engine::Director::getInstance();
+    const float design = director->getDesignResolutionSize().height;
+    const float shown = director->getViewport().size.height;
+    const float scaleY = design > 0 && shown > 0 ? shown / design : 1;
+    return bannerHeight / scaleY;
+}
+
 void CorvaCore::showInterstitial() {}
 
 void CorvaCore::startNativeAd() {}

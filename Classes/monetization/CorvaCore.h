@@ -30,6 +30,9 @@ public:
 
     /// Design points to keep free for the ad banner.
     float getAdBannerHeight();
+    /// The banner height divided by the view's vertical scale (view height / design height; 1
+    /// without a view): what the screens leave free at the bottom, in their own points.
+    float getAdBannerViewHeight();
     /// Hooks for an interstitial and a native ad; no effect in this game.
     void showInterstitial();
     void startNativeAd();

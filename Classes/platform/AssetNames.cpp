@@ -71,4 +71,8 @@ std::string helpPage(int page) {
     return singleName("help", page);
 }
 
+std::string textIndex(int balloonType) {
+    return singleName("textindex", balloonType);
+}
+
 }  // namespace asset_names

@@ -34,6 +34,7 @@ constexpr int POT_VARIANTS = 2;     // pot pictures per food
 constexpr int STOCK_MARKS = 3;      // stocking selection slots
 constexpr int TITLE_BANNERS = 5;    // menu title banners
 constexpr int HELP_PAGES = 5;       // help pictures
+constexpr int TEXT_INDEXES = 7;     // complaint-type pictures, one per balloon type
 
 /// "ch1_AA_BB.png": guest `guest` at mood `mood`, both zero-based, shown one-based.
 std::string guestPicture(int guest, int mood);
@@ -49,5 +50,7 @@ std::string stockMark(int slot);
 std::string titleBanner(int banner);
 /// "help0N.png": help page `page`, zero-based.
 std::string helpPage(int page);
+/// "textindexNN.png": the picture of complaints of balloon type `balloonType` (0 .. TEXT_INDEXES - 1).
+std::string textIndex(int balloonType);
 
 }  // namespace asset_names

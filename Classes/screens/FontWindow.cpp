@@ -53,12 +53,25 @@ FontWindow::~FontWindow() {
     DeleteResource();
 }
 
-engine::Label* FontWindow::AddLabel(const std::string& text, int x, int y, int z) {
+engine::Label* FontWindow::CreateLabel(const std::string& text) {
     engine::Label* label = engine::Label::createWithTTF(text, ResourceDef::getFontFamilyName(), TEXT_SIZE);
     label->setTextColor(TEXT_COLOR);
     label->enableOutline(OUTLINE_COLOR, OUTLINE_WIDTH);
     label->setAlignment(engine::TextHAlignment::CENTER);
     label->setLineHeight(label->getLineHeight() - LINE_TIGHTENING);
+    return label;
+}
+
+void FontWindow::AttachAsPage(std::unique_ptr<FontWindow> window, engine::Node* parent, int z) {
+    if (!window || !window->node) return;
+    window->state = SHOWN;
+    window->SetChildrenOpacity(1);
+    window->Attach(parent, float(z));
+    window->node = nullptr;   // the parent keeps the node; the window no longer removes it
+}
+
+engine::Label* FontWindow::AddLabel(const std::string& text, int x, int y, int z) {
+    engine::Label* label = CreateLabel(text);
     label->setPosition(float(x), float(y));
     AddChild(label, z);
     return label;

@@ -12,6 +12,7 @@
 #include "engine/Node.h"
 #include "engine/Ref.h"
 
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -37,14 +38,20 @@ public:
     static FontWindow* createWithTail(const std::string& picture, const char* text, int x, int y, int labelX,
                                       int labelY, int labelZ, bool tailAtX);
 
+    /// A label in the game's text style (30 px, black, centred, lines 10 px tighter than the font's),
+    /// autoreleased and not attached. Never nullptr.
+    static engine::Label* CreateLabel(const std::string& text);
+    /// Hands `window`'s root node, fully shown, to `parent` at local z `z`: a static page that never
+    /// fades and goes with its parent. The window object itself is deleted.
+    static void AttachAsPage(std::unique_ptr<FontWindow> window, engine::Node* parent, int z);
+
     FontWindow() = default;
     virtual ~FontWindow();
     FontWindow(const FontWindow&) = delete;
     FontWindow& operator=(const FontWindow&) = delete;
 
-    /// A label in the game's text style (30 px, black, centred, lines 10 px tighter than the font's)
-    /// at (x, y), local z `z`; owned by the root node (autoreleased and unattached once the window's
-    /// nodes are gone). Never nullptr.
+    /// A CreateLabel label at (x, y), local z `z`; owned by the root node (autoreleased and
+    /// unattached once the window's nodes are gone). Never nullptr.
     engine::Label* AddLabel(const std::string& text, int x, int y, int z);
     /// Adds `child` to the root node at local z `z`, at the window's current opacity.
     void AddChild(engine::Node* child, int z);

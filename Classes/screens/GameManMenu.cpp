@@ -9,12 +9,14 @@
 #include "screens/FontWindow.h"
 
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
 
 namespace {
 constexpr float ARROW_SCROLL_SPEED = 10.1f;   // pixels per frame of the up and down arrows
 constexpr float STOCKING_ARROW_Y = -85;       // the stocking menu lifts the side arrows
+constexpr int MENU_Z = 900;                   // the root layers of the top-level menus
 }  // namespace
 
 // --- Menu table ------------------------------------------------------------------
@@ -134,6 +136,20 @@ void GameMan::TermOpenMenu() {
     }
     (this->*row.term)();
     if (row.afterBack) (this->*row.afterBack)();
+}
+
+engine::Layer* GameMan::AddMenuLayer() {
+    engine::Layer* layer = engine::Layer::create();
+    addChild(layer, MENU_Z);
+    layer->addChild(engine::Sprite::create("bg03_01.png"), 0);
+    return layer;
+}
+
+void GameMan::DropMenuLayer(engine::Layer*& layer) {
+    if (!layer) return;
+    layer->removeAllChildren();
+    layer->removeFromParent();
+    layer = nullptr;
 }
 
 // --- Back key and buttons ------------------------------------------------------

@@ -11,6 +11,7 @@
 
 #include "data/GameSystemData.h"
 #include "data/PlayerRecord.h"
+#include "platform/AssetNames.h"
 #include "platform/Util.h"
 #include "screens/Food.h"
 #include "screens/FontWindow.h"
@@ -27,7 +28,6 @@
 
 namespace {
 
-constexpr int TEXT_INDEX_PICTURES = 7;   // "textindex00.png" .. "textindex06.png", by balloon type
 constexpr int EFFECT_OFFSET_Y = -80;     // the content moves down to make room for the effect
 constexpr int GUEST_TEXT_OFFSET_Y = -16;
 
@@ -160,8 +160,8 @@ FontWindow* GameMan::CreateTextPropertyWindow(int complaintId) {
     const int level = complaint.levels.empty() ? 0 : complaint.levels.back();
     FontWindow* window = CreateGuestPropertyBaseWindow(complaint.characterId, level, nullptr);
     if (!window) return nullptr;
-    if (complaint.balloonType >= 0 && complaint.balloonType < TEXT_INDEX_PICTURES) {
-        addSprite(*window, engine::Sprite::create("textindex0" + std::to_string(complaint.balloonType) + ".png"),
+    if (complaint.balloonType >= 0 && complaint.balloonType < asset_names::TEXT_INDEXES) {
+        addSprite(*window, engine::Sprite::create(asset_names::textIndex(complaint.balloonType)),
                   engine::Vec2(-216, 72), 3);
     } else {
         engine::log("GameMan: complaint %d has balloon type %d, which has no picture", complaintId, complaint.balloonType);

@@ -32,14 +32,6 @@ constexpr float ROLL_END_DEPTH = 480;
 // The close button's touch area when its picture is missing (the picture's own size).
 const engine::Size CLOSE_AREA(200, 72);
 
-// The design points per view pixel on the vertical axis (1 without letterboxing).
-float viewScaleY() {
-    const engine::Director* director = engine::Director::getInstance();
-    const float design = director->getDesignResolutionSize().height;
-    const float shown = director->getViewport().size.height;
-    return design > 0 && shown > 0 ? shown / design : 1;
-}
-
 }  // namespace
 
 std::string StoryLayer::MusicFile(int bgmId) {
@@ -152,7 +144,7 @@ void StoryLayer::AddCloseButton(float y) {
 }
 
 void StoryLayer::StartRoll(float bottom) {
-    const float banner = corva::CorvaCore::getInstance()->getAdBannerHeight() / viewScaleY();
+    const float banner = corva::CorvaCore::getInstance()->getAdBannerViewHeight();
     // A text shorter than the screen has nothing to roll (and a negative end would roll it down).
     scrollEnd = std::max(0, int(-bottom - (ROLL_END_DEPTH - banner)));
     Roll();

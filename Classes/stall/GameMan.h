@@ -180,6 +180,8 @@ public:
     /// With `end` set: pays the other seated guests silently and starts the main-ending story;
     /// otherwise back to play.
     void ShowMainEnding();
+    /// Plays story page set `pageSet` (an Opening::PageSet) over the stall, kept in `opening`.
+    void ShowOpening(int pageSet);
     /// Leaves the game for the title scene (0.5 s fade).
     void ShowTitle();
     /// EndingDelegate: an ending layer has finished.
@@ -510,6 +512,10 @@ private:
     void LeaveMenu(MENU closing);
     /// Closes the open menu as the back button does.
     void TermOpenMenu();
+    /// A top-level menu's fresh root layer: on the manager at z 900, the menu background at z 0.
+    engine::Layer* AddMenuLayer();
+    /// Empties and removes a menu's root layer and forgets it.
+    static void DropMenuLayer(engine::Layer*& layer);
     /// The scrolled layer of the open menu and its direction; nullptr when it has none.
     engine::Node* OpenMenuLayer(bool& horizontal) const;
     /// Index of the first of `items` that exists, is shown and holds the touch; -1 none.

@@ -231,11 +231,15 @@ void GameMan::ShowMainEnding() {
         payGuestMoney(seat);   // no till sound: the story is starting
         guestMan->Exit(seat);
     }
+    ShowOpening(Opening::PAGE_CLOSING);
+}
+
+void GameMan::ShowOpening(int pageSet) {
     Opening* story = Opening::create();
     story->setDelegate(this);
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     story->setPosition(-visible.width / 2, -visible.height / 2);
-    story->show(Opening::PAGE_CLOSING);
+    story->show(pageSet);
     addChild(story, int(STORY_Z));
     opening = story;
 }

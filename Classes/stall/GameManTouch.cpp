@@ -210,9 +210,11 @@ void GameMan::AutoScrollLayer(engine::Node* layer, bool horizontal) {
         }
         UpdatePager(PageIndex(p.x));
     } else {
+        // A list shorter than its view (a negative limit) has nowhere to glide.
+        const float limit = std::max(scrollLimit, 0.0f);
         p.y += step.y;
-        if (p.y <= 0 || p.y >= scrollLimit) {
-            p.y = p.y <= 0 ? 0 : scrollLimit;
+        if (p.y <= 0 || p.y >= limit) {
+            p.y = p.y <= 0 ? 0 : limit;
             v.y = 0;
             scrolling = false;
             autoPaging = false;

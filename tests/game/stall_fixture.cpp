@@ -7,6 +7,7 @@
 #include "platform/AssetNames.h"
 #include "screens/Food.h"
 #include "screens/QuitDialog.h"
+#include "screens/StoryLayer.h"
 #include "stall/GameMan.h"
 #include "stall/GameScene.h"
 #include "stall/Guest.h"
@@ -191,6 +192,17 @@ engine::Node* StallTest::quitButton(const QuitDialog* dialog, bool yes) {
         if (dynamic_cast<engine::Button*>(child) && (child->getPositionX() < 0) == yes) return child;
     }
     return nullptr;
+}
+
+void StallTest::closeStory(StoryLayer* story) {
+    for (int i = 0; i < 600 && story->IsRolling(); ++i) play(0.1);
+    ASSERT_FALSE(story->IsRolling());
+    const engine::Button* close = nullptr;
+    for (engine::Node* child : story->GetTextLayer()->getChildren()) {
+        if (auto* button = dynamic_cast<engine::Button*>(child)) close = button;
+    }
+    ASSERT_TRUE(close);
+    tapNode(close);
 }
 
 size_t StallTest::sounds(const std::string& fileName) const {

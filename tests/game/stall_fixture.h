@@ -22,6 +22,7 @@ class Texture;
 class GameMan;
 class Guest;
 class QuitDialog;
+class StoryLayer;
 
 class StallTest : public GameTest {
 protected:
@@ -57,6 +58,9 @@ protected:
     static QuitDialog* quitDialog(const engine::Node* screen);
     /// Its "yes" (left) or "no" (right) button.
     static engine::Node* quitButton(const QuitDialog* dialog, bool yes);
+    /// Frames until the story layer's roll has ended (at most a minute), then a tap on its
+    /// close button.
+    void closeStory(StoryLayer* story);
     /// Times the sound `fileName` was played (the test's asset tree has no sounds: each play
     /// logs that it is missing; the stall's setup preloads a few, which logs them once too).
     size_t sounds(const std::string& fileName) const;

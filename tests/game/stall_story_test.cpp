@@ -60,15 +60,6 @@ insert into character_ending_flag_character values (2, 1);
         return content.c_str();
     }
 
-    /// Frames until the story layer's roll has ended (at most a minute), then a tap on its
-    /// close button.
-    void closeStory(StoryLayer* story) {
-        for (int i = 0; i < 600 && story->IsRolling(); ++i) play(0.1);
-        ASSERT_FALSE(story->IsRolling());
-        engine::Button* close = buttonIn(story->GetTextLayer());
-        ASSERT_TRUE(close);
-        tapNode(close);
-    }
     /// Closes the queue's popups by their buttons until another event holds the stall (at most
     /// five seconds).
     void closePopupsUntilEvent() {
