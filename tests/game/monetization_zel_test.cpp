@@ -14,6 +14,7 @@
 #include "monetization/ZelADVideoLayer.h"
 #include "monetization/ZelUpdateNode.h"
 #include "monetization/Zelmanager.h"
+#include "stall/AppDelegate.h"
 
 #include "engine/AudioEngine.h"
 #include "engine/Clock.h"
@@ -398,10 +399,11 @@ TEST_F(ZelTest, TheDesktopHostAnswersTheCommandWordsAndSendsCodes) {
     EXPECT_TRUE(engine::Director::getInstance()->isEnding());
 }
 
-// The quit code on the real game scene: the stall is saved first.
+// The quit code on the real game scene: the application saves the stall first.
 using ZelQuitTest = StallTest;
 
 TEST_F(ZelQuitTest, CodeFiftySavesTheStallAndTheSettingsThenEndsTheApp) {
+    AppDelegate app;
     record().init = 0;
     startStall();
     frame();
