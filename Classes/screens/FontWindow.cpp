@@ -53,12 +53,17 @@ FontWindow::~FontWindow() {
     DeleteResource();
 }
 
-engine::Label* FontWindow::AddLabel(const std::string& text, int x, int y, int z) {
+engine::Label* FontWindow::CreateLabel(const std::string& text) {
     engine::Label* label = engine::Label::createWithTTF(text, ResourceDef::getFontFamilyName(), TEXT_SIZE);
     label->setTextColor(TEXT_COLOR);
     label->enableOutline(OUTLINE_COLOR, OUTLINE_WIDTH);
     label->setAlignment(engine::TextHAlignment::CENTER);
     label->setLineHeight(label->getLineHeight() - LINE_TIGHTENING);
+    return label;
+}
+
+engine::Label* FontWindow::AddLabel(const std::string& text, int x, int y, int z) {
+    engine::Label* label = CreateLabel(text);
     label->setPosition(float(x), float(y));
     AddChild(label, z);
     return label;

@@ -42,9 +42,11 @@ public:
     FontWindow(const FontWindow&) = delete;
     FontWindow& operator=(const FontWindow&) = delete;
 
-    /// A label in the game's text style (30 px, black, centred, lines 10 px tighter than the font's)
-    /// at (x, y), local z `z`; owned by the root node (autoreleased and unattached once the window's
-    /// nodes are gone). Never nullptr.
+    /// A new autoreleased, unattached label in the game's text style (30 px, black, centred, lines
+    /// 10 px tighter than the font's). Never nullptr.
+    static engine::Label* CreateLabel(const std::string& text);
+    /// A CreateLabel label at (x, y), local z `z`; owned by the root node (autoreleased and
+    /// unattached once the window's nodes are gone). Never nullptr.
     engine::Label* AddLabel(const std::string& text, int x, int y, int z);
     /// Adds `child` to the root node at local z `z`, at the window's current opacity.
     void AddChild(engine::Node* child, int z);

@@ -160,17 +160,21 @@ FontWindow* GameMan::CreateTextPropertyWindow(int complaintId) {
     const int level = complaint.levels.empty() ? 0 : complaint.levels.back();
     FontWindow* window = CreateGuestPropertyBaseWindow(complaint.characterId, level, nullptr);
     if (!window) return nullptr;
-    if (complaint.balloonType >= 0 && complaint.balloonType < TEXT_INDEX_PICTURES) {
-        addSprite(*window, engine::Sprite::create("textindex0" + std::to_string(complaint.balloonType) + ".png"),
-                  engine::Vec2(-216, 72), 3);
-    } else {
-        engine::log("GameMan: complaint %d has balloon type %d, which has no picture", complaintId, complaint.balloonType);
-    }
+    addSprite(*window, CreateTextIndexSprite(complaint), engine::Vec2(-216, 72), 3);
     engine::Label* title = window->AddLabel(complaint.guchiTitle, -296, 77, 4);
     title->setAnchorPoint(engine::Vec2(0, 0.5f));
     title->setAlignment(engine::TextHAlignment::LEFT);
     addLeftLabel(*window, complaint.guchiDetail, 0, -64, 1);
     return window;
+}
+
+engine::Sprite* GameMan::CreateTextIndexSprite(const GuchiDTO& complaint) {
+    if (complaint.balloonType < 0 || complaint.balloonType >= TEXT_INDEX_PICTURES) {
+        engine::log("GameMan: complaint %d has balloon type %d, which has no picture", complaint.id,
+                    complaint.balloonType);
+        return nullptr;
+    }
+    return engine::Sprite::create("textindex0" + std::to_string(complaint.balloonType) + ".png");
 }
 
 FontWindow* GameMan::CreateOdenPropertyWindow(int foodId) {
