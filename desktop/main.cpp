@@ -8,6 +8,7 @@
 #include "platform/Util.h"
 #include "screens/Food.h"
 #include "stall/GameScene.h"
+#include "stall/Guest.h"
 
 #include "engine/Application.h"
 #include "engine/Director.h"
@@ -98,6 +99,7 @@ engine::Scene* openStall() {
     corva::Util::setDesignResolutionSize();
     GameSystemData::initGameSystemData();
     Food::Init();
+    Guest::Init();
     return GameScene::createScene();
 }
 
