@@ -64,10 +64,11 @@ std::string tabPicture(int tab, bool selected) {
     return std::string(selected ? "btn08_0" : "btn09_0") + std::to_string(tab + 1) + ".png";
 }
 
-void place(engine::Node* parent, engine::Node* child, const engine::Vec2& at, int z, int tag = -1) {
+void place(engine::Node* parent, engine::Node* child, const engine::Vec2& at, int z,
+           int tag = engine::Node::INVALID_TAG) {
     if (!child) return;   // its maker logged why
     child->setPosition(at);
-    if (tag != -1) child->setTag(tag);
+    child->setTag(tag);
     parent->addChild(child, z);
 }
 

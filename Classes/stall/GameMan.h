@@ -529,7 +529,7 @@ private:
     void TapSiireFood(int food);
     engine::Node* OdenPageLayer() const { return odenPageLayer; }
     engine::Node* GuestBookPageLayer() const { return guestBookPageLayer; }
-    /// The personal page's frame, close button and tabs, hidden, on the guest book's open.
+    /// Builds the personal page, hidden: frame, close button and tabs (the guest book's Init calls it).
     void CreatePersonalLayer();
     int PickGuest(engine::Touch* touch) const;
     void TapGuest(int guestId);
