@@ -51,14 +51,6 @@ int valueOf(const std::map<int, int>& values, int id) {
     return found != values.end() ? found->second : 0;
 }
 
-/// The row picture of a comment on complaint `note`.
-std::string commentPicture(const GuchiDTO& note) {
-    if (note.balloonType >= 0 && note.balloonType < asset_names::TEXT_INDEXES) return asset_names::textIndex(note.balloonType);
-    engine::log("GameMan: owner note %d has balloon type %d, which has no picture; type 0 stands in", note.id,
-                note.balloonType);
-    return asset_names::textIndex(0);
-}
-
 /// Adds an unlocked row at `y` to `list`; returns its picture, the row's touch target.
 engine::Sprite* addRow(engine::Node* list, float y, const Row& row) {
     engine::Sprite* picture = engine::Sprite::create(row.picture);
@@ -115,7 +107,7 @@ void GameMan::OyajiMenuInit() {
     }
     for (const GuchiDTO& note : oyajiDatas) {
         place(valueOf(r.guchiCount, note.id) >= 1,
-              Row{commentPicture(note), note.balloonText, note.characterId, valueOf(r.guchiOyajiOpenedFlag, note.id) == 0});
+              Row{TextIndexPicture(note), note.balloonText, note.characterId, valueOf(r.guchiOyajiOpenedFlag, note.id) == 0});
     }
     // From the list's extent to how far it may scroll up within the view above the banner.
     scrollLimit -= VIEW_HEIGHT - corva::CorvaCore::getInstance()->getAdBannerViewHeight() - TITLE_HEIGHT;

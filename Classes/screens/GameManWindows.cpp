@@ -160,17 +160,25 @@ FontWindow* GameMan::CreateTextPropertyWindow(int complaintId) {
     const int level = complaint.levels.empty() ? 0 : complaint.levels.back();
     FontWindow* window = CreateGuestPropertyBaseWindow(complaint.characterId, level, nullptr);
     if (!window) return nullptr;
-    if (complaint.balloonType >= 0 && complaint.balloonType < asset_names::TEXT_INDEXES) {
-        addSprite(*window, engine::Sprite::create(asset_names::textIndex(complaint.balloonType)),
-                  engine::Vec2(-216, 72), 3);
-    } else {
-        engine::log("GameMan: complaint %d has balloon type %d, which has no picture", complaintId, complaint.balloonType);
-    }
+    addSprite(*window, CreateTextIndexSprite(complaint), engine::Vec2(-216, 72), 3);
     engine::Label* title = window->AddLabel(complaint.guchiTitle, -296, 77, 4);
     title->setAnchorPoint(engine::Vec2(0, 0.5f));
     title->setAlignment(engine::TextHAlignment::LEFT);
     addLeftLabel(*window, complaint.guchiDetail, 0, -64, 1);
     return window;
+}
+
+std::string GameMan::TextIndexPicture(const GuchiDTO& complaint) {
+    if (complaint.balloonType >= 0 && complaint.balloonType < asset_names::TEXT_INDEXES) {
+        return asset_names::textIndex(complaint.balloonType);
+    }
+    engine::log("GameMan: complaint %d has balloon type %d, which has no picture; type 0 stands in", complaint.id,
+                complaint.balloonType);
+    return asset_names::textIndex(0);
+}
+
+engine::Sprite* GameMan::CreateTextIndexSprite(const GuchiDTO& complaint) {
+    return engine::Sprite::create(TextIndexPicture(complaint));
 }
 
 FontWindow* GameMan::CreateOdenPropertyWindow(int foodId) {

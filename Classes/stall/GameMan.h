@@ -103,6 +103,7 @@ public:
     static constexpr int MAX_FEVER_COINS = 200;          // coins of the largest reward shower
     static constexpr int SIIRE_SLOTS = 3;                // foods in the pot
     static constexpr int PERSONAL_TABS = 4;              // introduction, then one per complaint type
+    static constexpr int NEW_MARK_TAG = 6;               // the "new.png" mark on a guest book picture or a row
 
     // --- Singleton -------------------------------------------------------
     /// The manager, created (and autoreleased) on the first call.
@@ -522,6 +523,11 @@ private:
     static int ItemUnder(const std::vector<engine::Sprite*>& items, engine::Touch* touch);
     /// The digit cut-outs of the money display, from its sheet or from `source`'s textures.
     static void InitMoneyDigits(Number* number, const Number* source);
+    /// The picture name of `complaint`'s balloon type, "textindex0N.png" (screens/GameManWindows.cpp);
+    /// a type without one gets type 0's (logged).
+    static std::string TextIndexPicture(const GuchiDTO& complaint);
+    /// A sprite of TextIndexPicture.
+    static engine::Sprite* CreateTextIndexSprite(const GuchiDTO& complaint);
 
     // Each menu's part of the menu table.
     engine::Node* HelpLayer() const { return helpLayer; }
@@ -531,6 +537,8 @@ private:
     void TapSiireFood(int food);
     engine::Node* OdenPageLayer() const { return odenPageLayer; }
     engine::Node* GuestBookPageLayer() const { return guestBookPageLayer; }
+    /// Builds the personal page, hidden: frame, close button and tabs (the guest book's Init calls it).
+    void CreatePersonalLayer();
     int PickGuest(engine::Touch* touch) const;
     void TapGuest(int guestId);
     /// The open tab's list; null for the introduction.
