@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int BOOK_Z = 900;
 constexpr int GUESTS_PER_PAGE = 4;
 constexpr float CELL_WIDTH = 264;
 constexpr float CELL_HEIGHT = 288;
@@ -64,9 +63,7 @@ void addLevelStrip(engine::Node* holder, int level) {
 
 void GameMan::GuestMenuInit() {
     EnterMenu(MENU_GUEST);
-    guestBookLayer = engine::Layer::create();
-    addChild(guestBookLayer, BOOK_Z);
-    addSprite(guestBookLayer, "bg03_01.png", engine::Vec2(), 0);
+    guestBookLayer = AddMenuLayer();
     guestBookPageLayer = engine::Layer::create();
     guestBookLayer->addChild(guestBookPageLayer, 1);
 
@@ -118,12 +115,8 @@ void GameMan::GuestMenuInit() {
 }
 
 void GameMan::GuestMenuTerm() {
-    for (engine::Layer** layer : {&guestBookLayer, &personalLayer}) {
-        if (!*layer) continue;
-        (*layer)->removeAllChildren();
-        (*layer)->removeFromParent();
-        *layer = nullptr;
-    }
+    DropMenuLayer(guestBookLayer);
+    DropMenuLayer(personalLayer);
     guestBookPageLayer = nullptr;
     guestBookItems.clear();
     tabButtons.fill(nullptr);
