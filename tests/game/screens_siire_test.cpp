@@ -74,14 +74,14 @@ engine::Node* button(int tag) {
 
 size_t buttonsTagged(int tag) {
     const auto& children = stall()->siireLayer->getChildren();
-    return size_t(std::count_if(children.begin(), children.end(), [tag](const engine::Node* n) { return n->getTag() == tag; }));
+    return size_t(
+        std::count_if(children.begin(), children.end(), [tag](const engine::Node* n) { return n->getTag() == tag; }));
 }
 
 engine::Node* payButton() {
     for (engine::Node* child : stall()->siireLayer->getChildren()) {
-        if (dynamic_cast<engine::Button*>(child) && child->getTag() != TAG_AUTO_BUTTON && child->getTag() != TAG_MANUAL_BUTTON) {
-            return child;
-        }
+        const bool choiceButton = child->getTag() == TAG_AUTO_BUTTON || child->getTag() == TAG_MANUAL_BUTTON;
+        if (dynamic_cast<engine::Button*>(child) && !choiceButton) return child;
     }
     return nullptr;
 }
@@ -138,7 +138,9 @@ protected:
     /// The page dot pictures, "1" for the current page's look and "0" for the others.
     static std::string dots() {
         std::string looks;
-        for (engine::Sprite* dot : stall()->pagerDots) looks += dot->getTexture() == texture("page01_02.png") ? "1" : "0";
+        for (engine::Sprite* dot : stall()->pagerDots) {
+            looks += dot->getTexture() == texture("page01_02.png") ? "1" : "0";
+        }
         return looks;
     }
 };
@@ -194,7 +196,6 @@ TEST_F(SiireTest, TheAutomaticChoiceDrawsGuestsFavouritesWithinTheMoneyAndAlways
         {"four candidates: three guests", 1000, {1}, false, false, 3, 3, {2, 3, 4, 5}, {}},
         {"after the main ending every guest is a candidate", 1000, {1, 2, 3, 4, 5}, true, false, 3, 3,
          {0, 1, 2, 3, 4, 5}, {}},
-        {"a favourite two guests share is taken once", 1000, {3, 4, 5}, false, false, 2, 3, {0, 1, 4}, {4}},
         {"one candidate: the rest from all foods", 1000, {1, 2, 4, 5}, false, false, 1, 3, anyFood, {2}},
         {"everything locked", 1000, {}, false, true, 0, 0, anyFood, {}},
         {"nothing affordable", 5, {}, false, false, 3, 0, anyFood, {}},
@@ -249,6 +250,7 @@ TEST_F(SiireTest, SharedFavouriteIsTakenByBothGuestsButChosenOnce) {
     EXPECT_EQ(log.count("客から選定: 4"), 2u);
     EXPECT_EQ(log.count("抽選: "), 2u);   // the two other favourites fill up
     EXPECT_EQ(std::set<int>(stall()->siireSelected.begin(), stall()->siireSelected.end()), (std::set<int>{0, 1, 4}));
+    EXPECT_EQ(stall()->siireCost, 10 + 20 + 50);
 }
 
 TEST_F(SiireTest, TheManualListTogglesFoodsInTheThreeSlotsAndRefusesAFourth) {
