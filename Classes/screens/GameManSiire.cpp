@@ -104,7 +104,7 @@ private:
         }
     }
 
-    /// Up to three guests at random (two when only three are left to draw from), each taking
+    /// Up to three guests at random (only two of exactly three candidates), each taking
     /// its dearest unlocked favourite within the budget.
     void PickGuests() {
         for (size_t k = 0; k < GameMan::SIIRE_SLOTS; ++k) {
