@@ -12,6 +12,7 @@ namespace {
 constexpr int NO_CHARACTER = -1;
 constexpr int STATUS_GONE = 4;
 constexpr int NOT_MET = -1;
+constexpr int EMPTY_STOCK_SLOT = -1;   // a slot stocked with no food
 constexpr int MONEY_MAX = 999999999;
 constexpr float FULL_POT = 10800.0f;   // s of selling
 
@@ -53,9 +54,10 @@ void PlayerRecordData::bringIntoRange() {
     const int foods = GameSystemData::getFoodMax();
     if (foods == 0) return;
     foodLevel = keptWithin("foodLevel", foodLevel, 0, foods);
+    // A pot stocked with fewer than three foods keeps its empty slots.
     for (int slot = 0; slot < FOOD_STOCK_COUNT; ++slot) {
         int& food = foodStock[size_t(slot)];
-        if (food >= 0 && food < foods) continue;
+        if (food == EMPTY_STOCK_SLOT || (food >= 0 && food < foods)) continue;
         int replacement = slot < foods ? slot : 0;   // the new-save stock
         engine::log("PlayerRecordData: food stock %d is outside 0..%d; using %d", food, foods - 1, replacement);
         food = replacement;

@@ -37,7 +37,7 @@ public:
 
     // --- Foods ------------------------------------------------------------
     std::vector<bool> foodUnlockFlags;                // position = food id
-    std::array<int, FOOD_STOCK_COUNT> foodStock;      // food ids in the pot's slots
+    std::array<int, FOOD_STOCK_COUNT> foodStock;      // food ids in the pot's slots, -1 = empty
 
     // --- Saved balloons ---------------------------------------------------
     std::array<int, BALLOON_COUNT> balloonGuchiId;    // 0 = empty slot

@@ -102,6 +102,7 @@ public:
     static constexpr float OYAJI_HOLD_SECONDS = 2.0f;   // an owner event ignores touches this long
     static constexpr int MAX_FEVER_COINS = 200;          // coins of the largest reward shower
     static constexpr int SIIRE_SLOTS = 3;                // foods in the pot
+    static constexpr int SIIRE_FOODS_PER_PAGE = 6;       // tiles on a page of the manual list
     static constexpr int PERSONAL_TABS = 4;              // introduction, then one per complaint type
     static constexpr int NEW_MARK_TAG = 6;               // the "new.png" mark on a guest book picture or a row
 
@@ -267,7 +268,7 @@ public:
     /// Closes the help; on a fresh save this clears `init` and fills the pot.
     void HelpTerm();
 
-    // --- Stocking (screens/GameManSiire.cpp) ---------------------------------
+    // --- Stocking (screens/GameManSiire.cpp, the list in GameManSiireManual.cpp) ---
     /// The stocking menu: the current stock as the selection, its cost, the two choice buttons.
     void SiireMenuInit();
     /// Leaves the stocking menu (and its manual list); an unpaid selection is dropped.

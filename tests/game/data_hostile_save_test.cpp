@@ -140,7 +140,7 @@ const OutOfRange OUT_OF_RANGE[] = {
     {"InitTwo", "update system set init = 2;", init, 1},
     {"InitNegative", "update system set init = -1;", init, 1},
     {"StockIdTheContentLacks", "update food_stock set id = 7 where rowid = 2;", secondStock, 1},
-    {"StockIdNegative", "update food_stock set id = -1 where rowid = 3;", thirdStock, 2},
+    {"StockIdNegative", "update food_stock set id = -5 where rowid = 3;", thirdStock, 2},
 };
 
 }  // namespace
