@@ -1,7 +1,8 @@
 // The game manager's menu side: the menu table, the menu stack, the menu
 // bar's entry, the back handling (menus, popups and the check-out) and the
 // arrow buttons. Each menu's Init and Term live in a file of their own
-// (GameManSiire.cpp, GameManOden.cpp, GameManGuestBook.cpp, GameManOyaji.cpp,
+// (GameManSiire.cpp and GameManSiireManual.cpp, GameManOden.cpp, GameManGuestBook.cpp and
+// GameManGuestPersonal.cpp, GameManOyaji.cpp,
 // GameManSetting.cpp, GameManHelp.cpp); the popup windows are built in
 // GameManWindows.cpp.
 #include "stall/GameMan.h"

@@ -126,7 +126,11 @@ FontWindow* GameMan::CreateWindow(const WindowRequest& request) {
     if (!effect.empty()) addEffect(*window, effect);
     if (engine::Button* close = corva::Util::createButton("btn07_01.png")) {
         close->setPosition(0, -380);
-        close->addTouchEventListener([this](engine::Ref* s, engine::Button::TouchEventType t) { ButtonBackHandler(s, t); });
+        // A window on its way out swallows taps and does nothing: a second tap on its close
+        // button must not close what lies under it too. The button goes with the window's nodes.
+        close->addTouchEventListener([this, window](engine::Ref* s, engine::Button::TouchEventType t) {
+            if (window->state != FontWindow::FADE_OUT) ButtonBackHandler(s, t);
+        });
         window->AddChild(close, 1);
     } else {
         engine::log("GameMan::CreateWindow: no close button picture; the back key closes the window");
