@@ -7,26 +7,33 @@
 #include "data/GameSystemData.h"
 #include "platform/Util.h"
 #include "screens/Food.h"
+#include "stall/GameMan.h"
 #include "stall/GameScene.h"
+#include "stall/GuestMan.h"
 
 #include "engine/Application.h"
 #include "engine/Director.h"
+#include "engine/Random.h"
 #include "engine/Script.h"
+#include "engine/ScriptRecorder.h"
 
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 
 namespace {
 
 constexpr const char* USAGE =
-    "usage: oden [--headless] [--script FILE] [--writable DIR] [--assets DIR] [--demo] [--help]\n"
+    "usage: oden [--headless] [--script FILE] [--record FILE] [--writable DIR] [--assets DIR] [--demo] [--help]\n"
     "  --headless       no display or sound card needed: SDL's dummy drivers, software drawing\n"
     "  --script FILE    play a scripted run (see README.md); headless, the program ends with it\n"
+    "  --record FILE    write the session (seed, frames, wall clock, input) as a script that replays it\n"
     "  --writable DIR   where settings and saves go (default: the per-user directory)\n"
     "  --assets DIR     the asset tree (default: " ODEN_ASSET_DIR ")\n"
     "  --demo           the engine demo instead of the stall\n"
@@ -35,6 +42,7 @@ constexpr const char* USAGE =
 struct Options {
     engine::ApplicationConfig app;
     std::string scriptFile;   // empty: no script
+    std::string recordFile;   // empty: no recording
     bool demo = false;        // the engine demo instead of the stall
 };
 
@@ -57,13 +65,14 @@ bool parseOptions(int argc, char** argv, Options& options, bool& help) {
             options.app.headless = true;
         } else if (arg == "--demo") {
             options.demo = true;
-        } else if (arg == "--script" || arg == "--writable" || arg == "--assets") {
+        } else if (arg == "--script" || arg == "--record" || arg == "--writable" || arg == "--assets") {
             if (i + 1 == argc || std::strncmp(argv[i + 1], "--", 2) == 0) {
                 std::fprintf(stderr, "oden: %s needs a value\n", arg.c_str());
                 return false;
             }
             const std::string value = absolutePath(argv[++i]);
             if (arg == "--script") options.scriptFile = value;
+            if (arg == "--record") options.recordFile = value;
             if (arg == "--writable") options.app.writablePath = value;
             if (arg == "--assets") options.app.assetRoot = value;
         } else {
@@ -92,12 +101,21 @@ std::optional<engine::Script> loadScript(const std::string& path) {
 }
 
 // The stall as the launch leaves it: resource paths and design size set, the
-// content and the save loaded, then the game scene.
-engine::Scene* openStall() {
+// content and the save loaded, then the game scene. With a seed, every source
+// of chance starts from it (the engine's, the stall's, the guest lottery's),
+// so that a recorded session plays back the same.
+engine::Scene* openStall(bool seeded, uint32_t seed) {
     corva::Util::setResourcePaths();
     corva::Util::setDesignResolutionSize();
     GameSystemData::initGameSystemData();
     Food::Init();
+    if (seeded) {
+        engine::seedRandom(seed);
+        // The scene's setup takes this manager, seeded before it draws anything.
+        GameMan* stall = GameMan::GetInstance();
+        stall->SeedRandom(seed);
+        stall->GetGuestMan()->SeedLottery(seed + 1);
+    }
     return GameScene::createScene();
 }
 
@@ -120,12 +138,26 @@ int main(int argc, char** argv) {
         if (!script) return 1;
     }
 
+    bool seeded = script && script->seed;
+    uint32_t seed = seeded ? *script->seed : 0;
+    std::unique_ptr<engine::ScriptRecorder> recorder;
+    if (!options.recordFile.empty()) {
+        if (!seeded) seed = std::random_device("default")();
+        seeded = true;
+        recorder = std::make_unique<engine::ScriptRecorder>(options.recordFile, seed);
+        if (!recorder->ok()) {
+            std::fprintf(stderr, "oden: cannot write the recording %s\n", options.recordFile.c_str());
+            return 1;
+        }
+    }
+
     engine::Application app(options.app);
     if (!app.open()) return 1;
+    app.setRecorder(recorder.get());
     // The game's commands to its host end here; the answers come back as on a phone.
     desktop::DesktopHost host;
     corva::HostBridge::install(&host);
-    engine::Scene* first = options.demo ? static_cast<engine::Scene*>(demo::DemoScene::create()) : openStall();
+    engine::Scene* first = options.demo ? static_cast<engine::Scene*>(demo::DemoScene::create()) : openStall(seeded, seed);
     engine::Director::getInstance()->runWithScene(first);
     return script ? app.runScript(std::move(script->commands)) : app.run();
 }

@@ -49,6 +49,7 @@ struct Application::State final : AppPlatform {
     bool audio = false;                    // an audio device is installed
     // run
     AppLifecycle lifecycle;
+    ScriptRecorder* recorder = nullptr;   // records the runs when set
     bool mouseDown = false;
     bool closeRequested = false;           // SDL_QUIT
 
@@ -193,14 +194,16 @@ void Application::State::close() {
 
 // --- Running ----------------------------------------------------------------
 
+void Application::setRecorder(ScriptRecorder* recorder) { state->recorder = recorder; }
+
 int Application::run() {
     if (!state->isOpen()) return 1;
-    return AppLoop(*state, state->lifecycle, state->config.headless).run();
+    return AppLoop(*state, state->lifecycle, state->config.headless, state->recorder).run();
 }
 
 int Application::runScript(std::vector<ScriptCommand> script) {
     if (!state->isOpen()) return 1;
-    return AppLoop(*state, state->lifecycle, state->config.headless).run(std::move(script));
+    return AppLoop(*state, state->lifecycle, state->config.headless, state->recorder).run(std::move(script));
 }
 
 bool Application::State::isOpen() const {

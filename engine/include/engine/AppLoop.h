@@ -14,12 +14,15 @@
 #include "engine/Math.h"
 #include "engine/Script.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
 
 class AppLifecycle;
+class ScriptRecorder;
+class VirtualWallClock;
 
 /// What the loop needs from the platform below it (window, event queue, timers).
 class AppPlatform {
@@ -55,8 +58,11 @@ class AppLoop final : private ScriptHost {
 public:
     static constexpr float MAX_FRAME_SECONDS = 0.25f;
 
-    /// `platform` and `lifecycle` must outlive the loop; `headless` lets scripts run faster than real time.
-    AppLoop(AppPlatform& platform, AppLifecycle& lifecycle, bool headless);
+    /// `platform` and `lifecycle` must outlive the loop; `headless` lets scripts run faster than real
+    /// time. A `recorder` (not owned, may be null) gets every frame and its input: the wall clock
+    /// is then read once per frame.
+    AppLoop(AppPlatform& platform, AppLifecycle& lifecycle, bool headless, ScriptRecorder* recorder = nullptr);
+    ~AppLoop() override;
 
     /// Runs frames until the director ends or the window closes; returns 0.
     int run();
@@ -75,11 +81,15 @@ private:
     void enterBackground() override;
     void enterForeground() override;
     void advanceClock(double seconds) override;
+    void startFrame(float seconds, double wallClock) override;
     bool saveScreenshot(const std::string& path) override { return platform.saveScreenshot(path); }
 
     AppPlatform& platform;
     AppLifecycle& lifecycle;
     bool headless;
+    ScriptRecorder* recorder;
+    std::unique_ptr<VirtualWallClock> clock;   // while a script, or a recording, sets the time
+    float recordedSeconds = -1;                // this frame's time from a `frame` line; -1 none
 };
 
 }  // namespace engine
