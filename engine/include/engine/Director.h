@@ -78,6 +78,8 @@ public:
     /// May be null (logic-only runs draw nothing).
     Renderer* getRenderer() const { return renderer; }
     void setRenderer(Renderer* r) { renderer = r; }
+    /// Off: frames skip drawing while the renderer still makes textures (headless simulations).
+    void setDrawing(bool on) { drawing = on; }
 
 private:
     Director();
@@ -89,6 +91,7 @@ private:
     std::unique_ptr<EventDispatcher> eventDispatcher;
     std::unique_ptr<TextureCache> textureCache;
     Renderer* renderer = nullptr;          // owned by the backend
+    bool drawing = true;                   // frames draw the running scene
     Scene* runningScene = nullptr;         // retained
     Scene* nextScene = nullptr;            // retained
     Size designSize{640, 1136};
