@@ -96,6 +96,7 @@ std::string scratchFolder() {
 
 // One seeded run into `dir`; returns the process exit code.
 int runOne(const Options& o, uint32_t seed, const std::string& dir) {
+    fs::create_directories(dir);
     const std::string save = scratchFolder();
     if (save.empty()) {
         std::fprintf(stderr, "simulate: cannot make a folder for the save\n");
@@ -127,9 +128,11 @@ int runOne(const Options& o, uint32_t seed, const std::string& dir) {
     engine::setLogSink({});
     info.errorLines = errorLines;
     // The save the run ended with, for a look with any SQLite tool.
-    fs::remove_all(dir + "/save");
-    fs::copy(save, dir + "/save", fs::copy_options::recursive);
-    fs::remove_all(save);
+    std::error_code failed;
+    fs::remove_all(dir + "/save", failed);
+    fs::copy(save, dir + "/save", fs::copy_options::recursive, failed);
+    if (failed) std::fprintf(stderr, "simulate: the save was not kept: %s\n", failed.message().c_str());
+    fs::remove_all(save, failed);
     const bool written = writeDays(dir, rows) && writeSummary(dir, info, seen) && drawProgress(dir, info, rows, seen);
     std::ofstream(dir + "/run.csv") << runLine(info, seen) << '\n';
     if (!written) std::fprintf(stderr, "simulate: cannot write into %s\n", dir.c_str());
