@@ -6,26 +6,32 @@
 #include "DesktopHost.h"
 
 #include "stall/AppDelegate.h"
+#include "stall/GameMan.h"
 
 #include "engine/Application.h"
 #include "engine/Director.h"
+#include "engine/Random.h"
 #include "engine/Script.h"
+#include "engine/ScriptRecorder.h"
 
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 
 namespace {
 
 constexpr const char* USAGE =
-    "usage: oden [--headless] [--script FILE] [--writable DIR] [--assets DIR] [--scene splash|title|game] [--demo]\n"
-    "            [--help]\n"
+    "usage: oden [--headless] [--script FILE] [--record FILE] [--writable DIR] [--assets DIR]\n"
+    "            [--scene splash|title|game] [--demo] [--help]\n"
     "  --headless       no display or sound card needed: SDL's dummy drivers, software drawing\n"
     "  --script FILE    play a scripted run (see README.md); headless, the program ends with it\n"
+    "  --record FILE    write the session (seed, frames, wall clock, input) as a script that replays it\n"
     "  --writable DIR   where settings and saves go (default: the per-user directory)\n"
     "  --assets DIR     the asset tree (default: " ODEN_ASSET_DIR ")\n"
     "  --scene SCREEN   the screen the app opens on: splash (default), title, or game (the stall)\n"
@@ -35,6 +41,7 @@ constexpr const char* USAGE =
 struct Options {
     engine::ApplicationConfig app;
     std::string scriptFile;   // empty: no script
+    std::string recordFile;   // empty: no recording
     AppDelegate::FirstScreen firstScreen = AppDelegate::FirstScreen::SPLASH;
     bool demo = false;        // the engine demo instead of the game
 };
@@ -80,13 +87,14 @@ bool parseOptions(int argc, char** argv, Options& options, bool& help) {
                 return false;
             }
             ++i;
-        } else if (arg == "--script" || arg == "--writable" || arg == "--assets") {
+        } else if (arg == "--script" || arg == "--record" || arg == "--writable" || arg == "--assets") {
             if (i + 1 == argc || std::strncmp(argv[i + 1], "--", 2) == 0) {
                 std::fprintf(stderr, "oden: %s needs a value\n", arg.c_str());
                 return false;
             }
             const std::string value = absolutePath(argv[++i]);
             if (arg == "--script") options.scriptFile = value;
+            if (arg == "--record") options.recordFile = value;
             if (arg == "--writable") options.app.writablePath = value;
             if (arg == "--assets") options.app.assetRoot = value;
         } else {
@@ -133,12 +141,31 @@ int main(int argc, char** argv) {
         if (!script) return 1;
     }
 
+    bool seeded = script && script->seed;
+    uint32_t seed = seeded ? *script->seed : 0;
+    std::unique_ptr<engine::ScriptRecorder> recorder;
+    if (!options.recordFile.empty()) {
+        if (!seeded) seed = std::random_device("default")();
+        seeded = true;
+        recorder = std::make_unique<engine::ScriptRecorder>(options.recordFile, seed);
+        if (!recorder->ok()) {
+            std::fprintf(stderr, "oden: cannot write the recording %s\n", options.recordFile.c_str());
+            return 1;
+        }
+    }
+
     engine::Application app(options.app);
     if (!app.open()) return 1;
+    app.setRecorder(recorder.get());
     // The game's commands to its host end here; the answers come back as on a phone.
     desktop::DesktopHost host;
     corva::HostBridge::install(&host);
     app.setHostCodeHandler([&host](int code) { host.sendCode(code); });
+    if (seeded) {
+        // Every source of chance starts from the seed, so that a recorded session plays back the same.
+        engine::seedRandom(seed);
+        GameMan::SeedEveryGame(seed);
+    }
     AppDelegate game;
     if (options.demo) {
         engine::Director::getInstance()->runWithScene(demo::DemoScene::create());

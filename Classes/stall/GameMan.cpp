@@ -34,6 +34,10 @@
 GameMan* GameMan::mySingleton = nullptr;
 
 namespace {
+std::optional<uint32_t> everyGameSeed;   // SeedEveryGame
+}  // namespace
+
+namespace {
 
 constexpr std::array<const char*, 7> PRELOADED_SOUNDS = {
     "SE_Talk.ogg",    "SE_Register.ogg", "SE_Register2.ogg",      "SE_Balloon.ogg",
@@ -97,10 +101,11 @@ void GameMan::Destroy() {
 }
 
 GameMan::GameMan()
-    : random(std::random_device("default")()),
+    : random(everyGameSeed ? *everyGameSeed : std::random_device("default")()),
       guestMan(std::make_unique<GuestMan>()),
       balloonMan(std::make_unique<BalloonMan>()) {
     engine::log("new GameMan");
+    if (everyGameSeed) guestMan->SeedLottery(*everyGameSeed + 1);
     siireSelected.fill(Food::EMPTY_SLOT);
     siireFoodSprites.assign(size_t(std::max(GameSystemData::getFoodMax(), 0)), nullptr);
     for (int id : GameSystemData::getGuestAllIds()) guestBookItems[id] = nullptr;
@@ -450,6 +455,10 @@ float GameMan::Range(float a, float b) {
 
 void GameMan::SeedRandom(uint32_t seed) {
     random.seed(seed);
+}
+
+void GameMan::SeedEveryGame(std::optional<uint32_t> seed) {
+    everyGameSeed = seed;
 }
 
 void GameMan::Save() {

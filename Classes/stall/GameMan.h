@@ -30,6 +30,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <stack>
 #include <string>
@@ -130,6 +131,10 @@ public:
     float Range(float a, float b);
     /// Restarts `random` from `seed` (repeatable runs).
     void SeedRandom(uint32_t seed);
+    /// Every game manager made from now on starts `random` from `seed` and its guest lottery from
+    /// `seed` + 1 instead of the system's random device (a recorded session replays the same);
+    /// nullopt goes back to the device.
+    static void SeedEveryGame(std::optional<uint32_t> seed);
 
     // --- Services -------------------------------------------------------
     /// Writes the player record to "user.db".

@@ -4,6 +4,7 @@
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "engine/ScriptRecorder.h"
 #include "engine/Settings.h"
 
 namespace engine {
@@ -11,6 +12,7 @@ namespace engine {
 void AppLifecycle::enterBackground() {
     if (inBackground) return;
     inBackground = true;
+    recordInput("background");
     Director* director = Director::getInstance();
     // The game saves in its handler; the flush then writes what it stored.
     director->getEventDispatcher()->dispatchCustomEvent(Application::EVENT_DID_ENTER_BACKGROUND);
@@ -22,6 +24,7 @@ void AppLifecycle::enterBackground() {
 void AppLifecycle::enterForeground() {
     if (!inBackground) return;
     inBackground = false;
+    recordInput("foreground");
     Director* director = Director::getInstance();
     director->getEventDispatcher()->dispatchCustomEvent(Application::EVENT_WILL_ENTER_FOREGROUND);
     director->startAnimation();

@@ -6,9 +6,11 @@
 #include "engine/Event.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Log.h"
+#include "engine/ScriptRecorder.h"
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <memory>
 #include <optional>
 
@@ -21,8 +23,18 @@ constexpr float SCRIPT_STEP = 1.0f / ScriptPlayer::FRAMES_PER_SECOND;
 
 EventDispatcher* events() { return Director::getInstance()->getEventDispatcher(); }
 
-// The wall clock of a headless scripted run: from the time the run starts it
-// moves only by the frames played (and the script's `clock` jumps).
+// A point as a recorded input line ("down 12.5 300").
+std::string inputLine(const char* phase, const Vec2& point) {
+    char line[64];
+    std::snprintf(line, sizeof line, "%s %.9g %.9g", phase, double(point.x), double(point.y));
+    return line;
+}
+
+}  // namespace
+
+// The wall clock of a headless scripted run or of a recording: it moves only
+// when the loop says (by the frames played, the script's `clock` jumps, a
+// recorded reading, or the system clock read once per frame).
 class VirtualWallClock {
 public:
     VirtualWallClock() : now(std::make_shared<std::atomic<double>>(wallClockNow())) {
@@ -34,26 +46,46 @@ public:
     VirtualWallClock& operator=(const VirtualWallClock&) = delete;
 
     void advance(double seconds) { now->store(now->load() + seconds); }
+    /// From now on wallClockNow() reads `reading` (exactly while no `clock` jump is in force).
+    void read(double reading) {
+        const double offset = wallClockNow() - now->load();
+        now->store(reading - offset);
+    }
 
 private:
     std::shared_ptr<std::atomic<double>> now;
 };
 
-}  // namespace
+void pointerDown(const Vec2& point) {
+    recordInput(inputLine("down", point));
+    events()->handleTouchBegan(POINTER_TOUCH_ID, point);
+}
 
-void pointerDown(const Vec2& point) { events()->handleTouchBegan(POINTER_TOUCH_ID, point); }
+void pointerMoved(const Vec2& point) {
+    recordInput(inputLine("move", point));
+    events()->handleTouchMoved(POINTER_TOUCH_ID, point);
+}
 
-void pointerMoved(const Vec2& point) { events()->handleTouchMoved(POINTER_TOUCH_ID, point); }
-
-void pointerUp(const Vec2& point) { events()->handleTouchEnded(POINTER_TOUCH_ID, point); }
+void pointerUp(const Vec2& point) {
+    recordInput(inputLine("up", point));
+    events()->handleTouchEnded(POINTER_TOUCH_ID, point);
+}
 
 void backKeyReleased() {
+    recordInput("key back");
     EventKeyboard event(EventKeyboard::KeyCode::KEY_BACK, false);
     events()->dispatchEvent(&event);
 }
 
-AppLoop::AppLoop(AppPlatform& platform_, AppLifecycle& lifecycle_, bool headless_, HostCodeHandler hostCodes_)
-    : platform(platform_), lifecycle(lifecycle_), headless(headless_), hostCodes(std::move(hostCodes_)) {}
+AppLoop::AppLoop(AppPlatform& platform_, AppLifecycle& lifecycle_, bool headless_, HostCodeHandler hostCodes_,
+                 ScriptRecorder* recorder_)
+    : platform(platform_),
+      lifecycle(lifecycle_),
+      headless(headless_),
+      hostCodes(std::move(hostCodes_)),
+      recorder(recorder_) {}
+
+AppLoop::~AppLoop() = default;
 
 int AppLoop::run() { return loop(nullptr); }
 
@@ -64,27 +96,39 @@ int AppLoop::run(std::vector<ScriptCommand> script) {
 
 int AppLoop::loop(ScriptPlayer* script) {
     Director* director = Director::getInstance();
-    // The game sees the time the script says passed, however fast the frames run.
-    std::optional<VirtualWallClock> virtualClock;
-    if (script && headless) virtualClock.emplace();
+    // The game sees the time the script says passed, however fast the frames run; a recorded
+    // script sets the clock itself, in a window too. While recording, the clock is read once
+    // per frame, so that everything in the frame sees the one reading the recording keeps.
+    const bool scriptClock = script && (headless || script->isRecording());
+    if (scriptClock || recorder) clock = std::make_unique<VirtualWallClock>();
+    ScriptRecorder::install(recorder);
+    struct Uninstall {
+        ~Uninstall() { ScriptRecorder::install(nullptr); }
+    } uninstall;
     double lastFrame = platform.secondsNow();
     while (true) {
         const double frameStart = platform.secondsNow();
-        // 1. Input: the platform's events, then what the script has due.
-        platform.pollEvents();
-        if (platform.isCloseRequested() || director->isEnding()) return 0;
         float dt = static_cast<float>(std::min(frameStart - lastFrame, double(MAX_FRAME_SECONDS)));
         lastFrame = frameStart;
         const bool scripted = script && !script->isOver();
+        if (scripted && scriptClock) {
+            clock->advance(SCRIPT_STEP);
+        } else if (clock && !scriptClock) {
+            clock->read(systemClockNow());
+        }
+        // 1. Input: the platform's events, then what the script has due.
+        platform.pollEvents();
+        if (platform.isCloseRequested() || director->isEnding()) return 0;
         if (scripted) {
+            recordedSeconds = -1;
             script->playFrame(*this);
             if (script->hasFailed()) return 1;
             if (script->quitRequested()) return 0;
-            dt = SCRIPT_STEP;
-            if (virtualClock) virtualClock->advance(SCRIPT_STEP);
+            dt = recordedSeconds >= 0 ? recordedSeconds : SCRIPT_STEP;
         } else if (script && headless) {
             return 0;   // a headless script ends the program with its last command
         }
+        if (recorder) recorder->frame(dt, wallClockNow());
         // 2. The engine's frame: tasks, actions, updates, timers, scene switch, drawing.
         director->mainLoop(dt);
         // 3. Shown, and paced to the animation interval (a headless script does not wait).
@@ -105,6 +149,11 @@ void AppLoop::hostCode(int code) {
     } else {
         log("AppLoop: host code %d dropped, no host listens", code);
     }
+}
+
+void AppLoop::startFrame(float seconds, double wallClock) {
+    recordedSeconds = seconds;
+    if (clock) clock->read(wallClock);
 }
 
 }  // namespace engine

@@ -45,6 +45,10 @@ void resetWallClock() {
     clock.offset = 0;
 }
 
+double systemClockNow() {
+    return systemNow();
+}
+
 void advanceWallClock(double seconds) {
     WallClock& clock = wallClock();
     std::lock_guard<std::mutex> lock(clock.mutex);

@@ -135,7 +135,7 @@ void Director::mainLoop(float dt) {
 }
 
 void Director::drawScene() {
-    if (!renderer) return;
+    if (!renderer || !drawing) return;
     renderer->beginFrame(clearColor);
     if (runningScene) runningScene->visit(*renderer, DrawState());
     renderer->endFrame();

@@ -10,6 +10,7 @@ namespace {
 
 constexpr double MAX_WAIT_SECONDS = 24 * 60 * 60;
 constexpr int MAX_DRAG_STEPS = 10000;
+constexpr double MAX_FRAME_SECONDS = 1;
 
 // Whitespace-separated words of a line, up to a word starting with '#'.
 std::vector<std::string> splitWords(const std::string& line) {
@@ -84,6 +85,14 @@ std::string parseCommand(const std::vector<std::string>& w, ScriptCommand& comma
     } else if (name == "host") {
         command.kind = Kind::HostCode;
         if (args != 1 || !parseInt(w[1], command.code)) return "host expects an integer CODE";
+    } else if (name == "down" || name == "move" || name == "up") {
+        command.kind = name == "down" ? Kind::Down : name == "move" ? Kind::Move : Kind::Up;
+        if (args != 2 || !parsePoint(w[1], w[2], command.from)) return name + " expects X Y";
+    } else if (name == "frame") {
+        command.kind = Kind::Frame;
+        if (args != 2 || !parseNumber(w[1], command.seconds) || command.seconds < 0 ||
+            command.seconds > MAX_FRAME_SECONDS || !parseNumber(w[2], command.wallClock))
+            return "frame expects DT (0 to 1) CLOCK";
     } else if (name == "shot") {
         command.kind = Kind::Shot;
         if (args != 1 || !endsWith(w[1], ".png") || w[1].size() == 4) return "shot expects FILE.png";
@@ -103,6 +112,22 @@ Script parseScript(const std::string& text) {
     for (int number = 1; std::getline(in, line); ++number) {
         const std::vector<std::string> words = splitWords(line);
         if (words.empty()) continue;
+        if (words[0] == "seed") {
+            uint32_t seed = 0;
+            bool valid = words.size() == 2;
+            if (valid) {
+                const char* end = words[1].data() + words[1].size();
+                const auto [ptr, ec] = std::from_chars(words[1].data(), end, seed);
+                valid = ec == std::errc() && ptr == end;
+            }
+            if (!valid || script.seed || !script.commands.empty()) {
+                script.error = "line " + std::to_string(number) + ": seed expects N (0 to 4294967295), once, first";
+                script.commands.clear();
+                return script;
+            }
+            script.seed = seed;
+            continue;
+        }
         ScriptCommand command;
         command.line = number;
         const std::string error = parseCommand(words, command);
@@ -118,10 +143,25 @@ Script parseScript(const std::string& text) {
 
 ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands_) : commands(std::move(commands_)) {}
 
+bool ScriptPlayer::isRecording() const {
+    for (const ScriptCommand& c : commands) {
+        if (c.kind == ScriptCommand::Kind::Frame) return true;
+    }
+    return false;
+}
+
 void ScriptPlayer::playFrame(ScriptHost& host) {
     const long now = frame++;
     if (now < resumeFrame) return;
+    bool frameStarted = false;   // this call performed a `frame` line: the next one is the next frame's
     while (!stopped() && index < commands.size()) {
+        if (commands[index].kind == ScriptCommand::Kind::Frame) {
+            if (frameStarted) {
+                resumeFrame = now + 1;
+                return;
+            }
+            frameStarted = true;
+        }
         const long frames = perform(host);
         if (frames > 0) {
             resumeFrame = now + frames;
@@ -181,6 +221,18 @@ long ScriptPlayer::perform(ScriptHost& host) {
         break;
     case Kind::Quit:
         quitReached = true;
+        break;
+    case Kind::Frame:
+        host.startFrame(static_cast<float>(c.seconds), c.wallClock);
+        break;
+    case Kind::Down:
+        host.touchBegan(c.from);
+        break;
+    case Kind::Move:
+        host.touchMoved(c.from);
+        break;
+    case Kind::Up:
+        host.touchEnded(c.from);
         break;
     }
     if (finished) {

@@ -114,6 +114,7 @@ public:
     void enterForeground() override { log << frame << ":fg "; }
     void advanceClock(double s) override { log << frame << ":clock" << s << ' '; }
     void hostCode(int code) override { log << frame << ":host" << code << ' '; }
+    void startFrame(float s, double clock) override { log << frame << ":frame " << s << '@' << clock << ' '; }
     bool saveScreenshot(const std::string& path) override {
         log << frame << ":shot " << path << ' ';
         return shotsSucceed;
@@ -199,4 +200,29 @@ TEST(ScriptPlayer, ATrailingWaitRunsToItsEnd) {
 TEST(ScriptPlayer, EmptyScriptIsOverAtOnce) {
     ScriptPlayer player(parseScript("# nothing\n\n").commands);
     EXPECT_TRUE(player.isOver());
+}
+
+TEST(ScriptPlayer, PlaysARecordedFrameWithItsInputAndNothingOfTheNext) {
+    const Script s = parseScript(
+        "seed 4294967295\n"
+        "frame 0.02 100.5\ndown 1 2\nmove 3 4\n"
+        "frame 0.03 101\nup 3 4\nbackground\n"
+        "frame 0.01 99\n");
+    ASSERT_TRUE(s.ok()) << s.error;
+    ASSERT_TRUE(s.seed.has_value());
+    EXPECT_EQ(*s.seed, 4294967295u);
+    ScriptPlayer player(s.commands);
+    EXPECT_TRUE(player.isRecording());
+    RecordingHost host;
+    EXPECT_EQ(playAll(player, host), 3);
+    EXPECT_EQ(host.log.str(), "0:frame 0.02@100.5 0:down 1,2 0:move 3,4 1:frame 0.03@101 1:up 3,4 1:bg 2:frame 0.01@99 ");
+    EXPECT_FALSE(ScriptPlayer(parseScript("wait 1\n").commands).isRecording());
+}
+
+TEST(ScriptParse, TheSeedComesOnceAndFirst) {
+    for (const char* text : {"wait 1\nseed 3\n", "seed 1\nseed 2\n", "seed -1\n", "seed 4294967296\n", "seed\n",
+                             "frame 0.02\n", "frame 2 100\n", "down 1\n"}) {
+        EXPECT_FALSE(parseScript(text).ok()) << text;
+    }
+    EXPECT_FALSE(parseScript("wait 1\n").seed.has_value());
 }

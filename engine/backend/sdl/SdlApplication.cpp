@@ -50,6 +50,7 @@ struct Application::State final : AppPlatform {
     // run
     AppLifecycle lifecycle;
     std::function<void(int)> hostCodes;    // a script's host codes
+    ScriptRecorder* recorder = nullptr;   // records the runs when set
     bool mouseDown = false;
     bool closeRequested = false;           // SDL_QUIT
 
@@ -196,14 +197,17 @@ void Application::State::close() {
 
 // --- Running ----------------------------------------------------------------
 
+void Application::setRecorder(ScriptRecorder* recorder) { state->recorder = recorder; }
+
 int Application::run() {
     if (!state->isOpen()) return 1;
-    return AppLoop(*state, state->lifecycle, state->config.headless).run();
+    return AppLoop(*state, state->lifecycle, state->config.headless, state->hostCodes, state->recorder).run();
 }
 
 int Application::runScript(std::vector<ScriptCommand> script) {
     if (!state->isOpen()) return 1;
-    return AppLoop(*state, state->lifecycle, state->config.headless, state->hostCodes).run(std::move(script));
+    return AppLoop(*state, state->lifecycle, state->config.headless, state->hostCodes, state->recorder)
+        .run(std::move(script));
 }
 
 bool Application::State::isOpen() const {

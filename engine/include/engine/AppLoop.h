@@ -15,12 +15,15 @@
 #include "engine/Script.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
 
 class AppLifecycle;
+class ScriptRecorder;
+class VirtualWallClock;
 
 /// What the loop needs from the platform below it (window, event queue, timers).
 class AppPlatform {
@@ -59,8 +62,12 @@ public:
     /// Where a script's host codes go (empty: they are logged and dropped).
     using HostCodeHandler = std::function<void(int code)>;
 
-    /// `platform` and `lifecycle` must outlive the loop; `headless` lets scripts run faster than real time.
-    AppLoop(AppPlatform& platform, AppLifecycle& lifecycle, bool headless, HostCodeHandler hostCodes = {});
+    /// `platform` and `lifecycle` must outlive the loop; `headless` lets scripts run faster than real
+    /// time. A `recorder` (not owned, may be null) gets every frame and its input: the wall clock
+    /// is then read once per frame.
+    AppLoop(AppPlatform& platform, AppLifecycle& lifecycle, bool headless, HostCodeHandler hostCodes = {},
+            ScriptRecorder* recorder = nullptr);
+    ~AppLoop() override;
 
     /// Runs frames until the director ends or the window closes; returns 0.
     int run();
@@ -80,12 +87,16 @@ private:
     void enterForeground() override;
     void advanceClock(double seconds) override;
     void hostCode(int code) override;
+    void startFrame(float seconds, double wallClock) override;
     bool saveScreenshot(const std::string& path) override { return platform.saveScreenshot(path); }
 
     AppPlatform& platform;
     AppLifecycle& lifecycle;
     bool headless;
     HostCodeHandler hostCodes;
+    ScriptRecorder* recorder;
+    std::unique_ptr<VirtualWallClock> clock;   // while a script, or a recording, sets the time
+    float recordedSeconds = -1;                // this frame's time from a `frame` line; -1 none
 };
 
 }  // namespace engine

@@ -32,6 +32,8 @@
 
 namespace engine {
 
+class ScriptRecorder;
+
 /// How the program starts; the defaults suit the desktop.
 struct ApplicationConfig {
     std::string title = "oden";
@@ -58,6 +60,8 @@ public:
     /// opened or the asset directory does not exist.
     /// Call it before anything uses Settings (which reads from the writable path on first use).
     bool open();
+    /// Records the runs that follow, frame by frame, into `recorder` (not owned; null stops).
+    void setRecorder(ScriptRecorder* recorder);
     /// Runs frames until the director ends or the window closes; returns the exit code (0).
     int run();
     /// Runs with a script played at the fixed step (see above); returns 0, or 1 when a

@@ -17,5 +17,7 @@ void setWallClock(std::function<double()> source);
 void resetWallClock();
 /// Moves the clock forward by `seconds` (negative moves it back).
 void advanceWallClock(double seconds);
+/// The system's own clock (seconds since the epoch, microseconds), whatever the source.
+double systemClockNow();
 
 }  // namespace engine

@@ -87,6 +87,8 @@ public:
     /// May be null (logic-only runs draw nothing).
     Renderer* getRenderer() const { return renderer; }
     void setRenderer(Renderer* r) { renderer = r; }
+    /// Off: frames skip drawing while the renderer still makes textures (headless simulations).
+    void setDrawing(bool on) { drawing = on; }
 
 private:
     Director();
@@ -100,6 +102,7 @@ private:
     Renderer* renderer = nullptr;          // owned by the backend
     AppLifecycle ownLifecycle;             // while no application has installed its own
     AppLifecycle* appLifecycle = &ownLifecycle;
+    bool drawing = true;                   // frames draw the running scene
     Scene* runningScene = nullptr;         // retained
     Scene* nextScene = nullptr;            // retained
     Size designSize{640, 1136};

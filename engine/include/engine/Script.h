@@ -14,24 +14,33 @@
 //   shot FILE.png          screenshot of the current frame
 //   quit                   ends the program
 //
+// Recorded sessions (oden --record) add exact replay lines:
+//   seed N                 the run's seed (first line only; the program seeds with it)
+//   frame DT CLOCK         a new frame of DT engine seconds during which the wall clock
+//                          reads CLOCK; the lines up to the next frame are its input
+//   down X Y / move X Y / up X Y   one touch phase in the current frame
+//
 // The whole text is parsed before the run starts, so a bad line stops it
 // before anything happened.
 #pragma once
 
 #include "engine/Math.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace engine {
 
 struct ScriptCommand {
-    enum class Kind { Wait, Touch, Drag, KeyBack, Background, Foreground, Clock, HostCode, Shot, Quit };
+    enum class Kind { Wait, Touch, Drag, KeyBack, Background, Foreground, Clock, HostCode, Shot, Quit, Frame, Down, Move, Up };
 
     Kind kind = Kind::Wait;
     int line = 0;             // 1-based line in the text
-    double seconds = 0;       // wait; clock (negative: back)
-    Vec2 from;                // touch, drag start
+    double seconds = 0;       // wait; clock (negative: back); frame: its engine seconds
+    double wallClock = 0;     // frame: what the wall clock reads during it
+    Vec2 from;                // touch, drag start; down, move, up
     Vec2 to;                  // drag end
     int steps = 0;            // drag moves
     int code = 0;             // host code
@@ -40,6 +49,7 @@ struct ScriptCommand {
 
 struct Script {
     std::vector<ScriptCommand> commands;
+    std::optional<uint32_t> seed;   // from a leading `seed N` line
     std::string error;        // empty when every line parsed, else "line N: ..."
 
     bool ok() const { return error.empty(); }
@@ -63,6 +73,9 @@ public:
     virtual void advanceClock(double seconds) = 0;
     /// Delivers an integer code as the app's native host would send it.
     virtual void hostCode(int code) = 0;
+    /// A recorded frame starts: it lasts `seconds` of engine time and the wall clock reads
+    /// `wallClock` (seconds since the epoch) until the next one.
+    virtual void startFrame(float seconds, double wallClock) = 0;
     /// Draws the current scene and saves it as PNG; false when that failed.
     virtual bool saveScreenshot(const std::string& path) = 0;
 };
@@ -74,8 +87,11 @@ public:
 
     explicit ScriptPlayer(std::vector<ScriptCommand> commands);
 
-    /// Performs what is due this frame; call once per frame before the frame's update.
+    /// Performs what is due this frame; call once per frame before the frame's update. A
+    /// `frame` line ends what one call performs: the next one starts the next frame.
     void playFrame(ScriptHost& host);
+    /// True when the script holds recorded `frame` lines (it sets the wall clock itself).
+    bool isRecording() const;
     /// True once the last command ran to its end (a trailing wait has passed), `quit` was
     /// reached or a screenshot failed.
     bool isOver() const { return stopped() || (index >= commands.size() && frame >= resumeFrame); }

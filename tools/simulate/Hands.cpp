@@ -1,0 +1,130 @@
+#include "Hands.h"
+
+#include "SimStall.h"
+
+#include "screens/EndingLayer.h"
+#include "screens/FontWindow.h"
+#include "screens/Opening.h"
+#include "stall/Balloon.h"
+#include "stall/BalloonMan.h"
+#include "stall/GameMan.h"
+
+#include "engine/Button.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+
+#include <algorithm>
+
+namespace {
+const engine::Vec2 SCREEN_CENTRE(320, 568);
+constexpr int SWIPE_MOVES = 10;
+constexpr float SWIPE_HALF_WIDTH = 200;
+
+using Type = engine::Button::TouchEventType;
+
+// The leftmost button of the menu bar: the lowest row of buttons on the game scene.
+engine::Node* stockingMenuButton() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene || scene->getChildren().empty()) return nullptr;
+    engine::Node* best = nullptr;
+    for (engine::Node* child : scene->getChildren().front()->getChildren()) {
+        if (!dynamic_cast<engine::Button*>(child)) continue;
+        const engine::Vec2 p = child->getPosition();
+        if (!best || p.y < best->getPositionY() - 1 || (std::abs(p.y - best->getPositionY()) <= 1 && p.x < best->getPositionX()))
+            best = child;
+    }
+    return best;
+}
+}  // namespace
+
+void Hands::tap(const engine::Vec2& point) {
+    SimStall::down(point);
+    SimStall::up(point);
+}
+
+void Hands::tapNode(const engine::Node* node) {
+    const engine::Size size = node->getContentSize();
+    tap(node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+}
+
+engine::Node* Hands::findButton(engine::Node* node) {
+    if (dynamic_cast<engine::Button*>(node)) return node;
+    for (engine::Node* child : node->getChildren()) {
+        if (engine::Node* button = findButton(child)) return button;
+    }
+    return nullptr;
+}
+
+bool Hands::dismiss() {
+    GameMan* g = stall.game();
+    if (!g) return false;
+    StoryLayer* story = g->endingLayer ? static_cast<StoryLayer*>(g->endingLayer) : g->opening;
+    if (story) {
+        if (story->IsRolling()) return false;
+        engine::Node* close = findButton(story->GetTextLayer());
+        if (close) tapNode(close);
+        return close != nullptr;
+    }
+    if (g->mode == GameMan::MODE_MENU && g->menu == GameMan::MENU_HELP) {
+        // Swipe to the next page, as a finger does: down, moves over frames, up.
+        const engine::Vec2 from = SCREEN_CENTRE + engine::Vec2(SWIPE_HALF_WIDTH, 0);
+        const engine::Vec2 to = SCREEN_CENTRE - engine::Vec2(SWIPE_HALF_WIDTH, 0);
+        SimStall::down(from);
+        stall.frame();
+        for (int k = 1; k <= SWIPE_MOVES; ++k) {
+            SimStall::move(from + (to - from) * (float(k) / SWIPE_MOVES));
+            stall.frame();
+        }
+        SimStall::up(to);
+        return true;
+    }
+    if (g->mode != GameMan::MODE_EVENT) return false;
+    if (g->modeKind == GameMan::EVENT_POPUP) {
+        engine::Node* close = g->propertyWindow && g->propertyWindow->node ? findButton(g->propertyWindow->node.get()) : nullptr;
+        if (close) tapNode(close);
+        return close != nullptr;
+    }
+    if (g->modeKind == GameMan::EVENT_OYAJI && g->eventHoldTimer > 0) return false;
+    tap(SCREEN_CENTRE);   // the check-out and the owner's advice close on any touch
+    return true;
+}
+
+void Hands::dismissAll() {
+    // Bounded: a window that ignored its touch must not hold the player forever.
+    for (int k = 0; k < 16 && dismiss(); ++k) stall.frame();
+}
+
+int Hands::collectBalloons() {
+    GameMan* g = stall.game();
+    if (!g || g->mode == GameMan::MODE_MENU || g->mode == GameMan::MODE_EVENT) return 0;
+    std::vector<engine::Vec2> targets;
+    for (const auto& balloon : g->GetBalloonMan()->balloons) {
+        if (balloon->IsFloating()) targets.push_back(g->convertToWorldSpace(balloon->position));
+    }
+    for (const engine::Vec2& point : targets) tap(point);
+    return int(targets.size());
+}
+
+bool Hands::restock() {
+    GameMan* g = stall.game();
+    engine::Node* button = stockingMenuButton();
+    if (!g || !button || !stallInView()) return false;
+    tapNode(button);
+    if (g->menu != GameMan::MENU_SIIRE) return false;
+    const float before = SimStall::record().foodBalance;
+    // The buttons of the stocking menu, by the handlers their touches reach.
+    g->ButtonAutoSiireHandler(nullptr, Type::ENDED);
+    g->ButtonSiireHandler(nullptr, Type::ENDED);
+    if (SimStall::record().foodBalance > before) ++potsBought;
+    g->ButtonBackHandler(g->backButton, Type::ENDED);
+    return true;
+}
+
+double Hands::potFill() const {
+    return double(SimStall::record().foodBalance) / double(GameMan::FULL_POT);
+}
+
+bool Hands::stallInView() const {
+    GameMan* g = stall.game();
+    return g && g->mode == GameMan::MODE_PLAY && !g->endingLayer && !g->opening;
+}

@@ -1,0 +1,110 @@
+#include "SimStall.h"
+
+#include "DesktopHost.h"
+
+#include "data/GameSystemData.h"
+#include "data/PlayerRecord.h"
+#include "host/HostBridge.h"
+#include "platform/Util.h"
+#include "screens/Food.h"
+#include "stall/GameMan.h"
+#include "stall/GameScene.h"
+#include "stall/Guest.h"
+#include "stall/GuestMan.h"
+
+#include "engine/Application.h"
+#include "engine/Clock.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+
+namespace {
+constexpr int FINGER = 0;
+
+engine::EventDispatcher* events() {
+    return engine::Director::getInstance()->getEventDispatcher();
+}
+}  // namespace
+
+SimStall::SimStall(std::string assets_, std::string writable_, uint32_t seed_, double startClock)
+    : assets(std::move(assets_)), writable(std::move(writable_)), seed(seed_), clock(startClock) {}
+
+SimStall::~SimStall() {
+    host.reset();
+    app.reset();   // the scenes (and their last save) go before the record
+    PlayerRecord::destroyInstance();
+    engine::resetWallClock();
+}
+
+bool SimStall::open() {
+    engine::setWallClock([this] { return clock.load(); });
+    engine::ApplicationConfig config;
+    config.headless = true;
+    config.assetRoot = assets;
+    config.writablePath = writable;
+    app = std::make_unique<engine::Application>(config);
+    if (!app->open()) {
+        engine::log("simulate: the application did not open on %s", assets.c_str());
+        return false;
+    }
+    host = std::make_unique<desktop::DesktopHost>();
+    corva::HostBridge::install(host.get());
+    // As the launch leaves the stall: paths, design size, content, the guests' sheets.
+    corva::Util::setResourcePaths();
+    corva::Util::setDesignResolutionSize();
+    GameSystemData::initGameSystemData();
+    Food::Init();
+    Guest::Init();
+    engine::seedRandom(seed);
+    seedNextStall();
+    engine::Director* director = engine::Director::getInstance();
+    director->runWithScene(GameScene::createScene());
+    director->setDrawing(false);   // the frames are about time; pictures still load
+    return GameMan::IsAlive();
+}
+
+void SimStall::seedNextStall() {
+    // The game scene's setup takes this manager, seeded before it draws anything.
+    GameMan* stall = GameMan::GetInstance();
+    const uint32_t base = seed + 2 * uint32_t(launches++);
+    stall->SeedRandom(base);
+    stall->GetGuestMan()->SeedLottery(base + 1);
+}
+
+void SimStall::relaunch() {
+    seedNextStall();
+    engine::Director::getInstance()->replaceScene(GameScene::createScene());
+    frame();   // the new scene is entered at the next frame
+}
+
+void SimStall::frame() {
+    clock.store(clock.load() + double(FRAME_SECONDS));
+    engine::Director::getInstance()->mainLoop(FRAME_SECONDS);
+}
+
+void SimStall::away(double seconds) {
+    app->enterBackground();
+    clock.store(clock.load() + seconds);
+    app->enterForeground();
+}
+
+GameMan* SimStall::game() const {
+    return GameMan::IsAlive() ? GameMan::GetInstance() : nullptr;
+}
+
+PlayerRecordData& SimStall::record() {
+    return PlayerRecord::getInstance()->data;
+}
+
+void SimStall::down(const engine::Vec2& point) {
+    events()->handleTouchBegan(FINGER, point);
+}
+
+void SimStall::move(const engine::Vec2& point) {
+    events()->handleTouchMoved(FINGER, point);
+}
+
+void SimStall::up(const engine::Vec2& point) {
+    events()->handleTouchEnded(FINGER, point);
+}
