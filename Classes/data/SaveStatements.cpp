@@ -23,8 +23,8 @@ void bindValue(SqlStatement& statement, int index, int value) {
     statement.bind(index, value);
 }
 
-/// Bound as the text of the literal the save script used to hold, the value becomes the
-/// same REAL (or NULL for NaN).
+/// Bound as the text of its six-decimal literal, the value becomes the same REAL that saves
+/// written as SQL text held (NULL for NaN).
 void bindValue(SqlStatement& statement, int index, SixDecimals real) {
     if (std::isnan(real.value)) {
         statement.bindNull(index);
@@ -95,7 +95,8 @@ int SaveStatements::write(const PlayerRecordData& r) {
     for (int id : r.foodStock) step([&] { return runWith(stock, id); });
     for (size_t b = 0; b < PlayerRecordData::BALLOON_COUNT; ++b) {
         step([&] {
-            return runWith(balloon, r.balloonGuchiId[b], r.balloonStateNum[b], SixDecimals{double(r.balloonTimeCount[b])});
+            return runWith(balloon, r.balloonGuchiId[b], r.balloonStateNum[b],
+                           SixDecimals{double(r.balloonTimeCount[b])});
         });
     }
     for (const auto& [id, regular] : r.regular) {
@@ -106,7 +107,8 @@ int SaveStatements::write(const PlayerRecordData& r) {
     }
     for (const auto& [id, count] : r.guchiCount) {
         step([&] {
-            return runWith(guchi, id, count, valueOr0(r.guchiDetailOpenedFlag, id), valueOr0(r.guchiOyajiOpenedFlag, id));
+            return runWith(guchi, id, count, valueOr0(r.guchiDetailOpenedFlag, id),
+                           valueOr0(r.guchiOyajiOpenedFlag, id));
         });
     }
     return step.result();
