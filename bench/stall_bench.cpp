@@ -9,7 +9,7 @@
 // BM_IdleStallFrameBetweenSaves: the same with the save held back, the cost of
 // the other 59 frames of each second.
 // BM_FirstFrameAfter30Days: the one frame that credits 30 days away (the pot
-// empties, the threaded auto-save starts; the per-second save held back).
+// empties, the auto-save hands the writer a copy; the per-second save held back).
 // BM_FirstFrameAfter30DaysOnANewStall/seated:0|1: that frame on a stall just
 // opened, its seats empty (guests arrive during the first three hours of the
 // absence) or three guests seated; a full pot, no balloons.
@@ -18,7 +18,7 @@
 // BM_StallFrameWith30Balloons: BM_IdleStallFrameBetweenSaves with thirty
 // balloons floating (drift, kicks, the neighbour push, the per-frame slot
 // writes), no guests seated.
-#include "data/AutoSaveWorkers.h"
+#include "data/SaveWriter.h"
 #include "data/GameSystemData.h"
 #include "data/GuchiDTO.h"
 #include "data/PlayerRecord.h"
@@ -122,11 +122,11 @@ public:
         r.lastTime = clockNow;
     }
 
-    /// Waits for every auto-save worker started so far, then runs the frame that takes their
-    /// posts to the main thread. (A 30-day frame starts a worker only in play, not while a
-    /// popup it queued is open, so the workers are joined rather than counted.)
+    /// Waits for every save handed to the writer so far, then runs the frame that takes the
+    /// auto-save's post to the main thread. (A 30-day frame auto-saves only in play, not while
+    /// a popup it queued is open, so the writer is flushed rather than the posts counted.)
     void waitForAutoSaves() {
-        AutoSaveWorkers::joinAll();
+        SaveWriter::flush();
         engine::Director::getInstance()->mainLoop(1.0f / 60);
     }
 

@@ -65,7 +65,7 @@ std::vector<int> CharacterDAO::getCharacterListOrderNo() {
 }
 
 std::vector<int> CharacterDAO::getFavFood(int characterId) {
-    DbSession<MasterDB> session(AfterSession::LeaveOpen);
+    DbSession<MasterDB> session;
     std::vector<int> ids;
     for (SqlStatement rows(session.db(),
              SqlText::format("select favorite_food_id from character_favorite_food where character_id = %d;",
@@ -77,7 +77,7 @@ std::vector<int> CharacterDAO::getFavFood(int characterId) {
 }
 
 std::vector<FoodPriceData> CharacterDAO::getFavFoodData(int characterId) {
-    DbSession<MasterDB> session(AfterSession::LeaveOpen);
+    DbSession<MasterDB> session;
     std::vector<FoodPriceData> foods;
     for (SqlStatement rows(session.db(),
              SqlText::format("select character_favorite_food.favorite_food_id, food.cost_price from "

@@ -13,9 +13,9 @@ public:
     static std::map<int, CharacterData> getAll();
     /// Character ids in list order.
     static std::vector<int> getCharacterListOrderNo();
-    /// The character's favourite food ids (leaves the database open).
+    /// The character's favourite food ids.
     static std::vector<int> getFavFood(int characterId);
-    /// Favourite foods with their stocking prices, dearest first (leaves the database open).
+    /// Favourite foods with their stocking prices, dearest first.
     static std::vector<FoodPriceData> getFavFoodData(int characterId);
     /// The first character whose ending flag this one's ending needs (at most one id).
     static std::vector<int> getEndingFlagGuestIds(int characterId);

@@ -32,7 +32,7 @@ int DBHelper::connectDatabase() {
 int DBHelper::openDatabase(const std::string& path) {
     engine::log("DBHelper: openDatabase");
     DBHelper::closeDatabase();   // not the subclasses' override, which forgets the singleton
-    int rc = sqlite3_open(path.c_str(), &db);
+    int rc = sqlite3_open_v2(path.c_str(), &db, openFlags, nullptr);
     if (rc != SQLITE_OK) engine::log("DBHelper: cannot open %s: %s", path.c_str(), sqlite3_errstr(rc));
     return rc;
 }

@@ -1,11 +1,12 @@
 // Base of the two database singletons: finds or creates the working file in
 // the writable directory, opens it, upgrades it when its stored version is
-// below the expected one, wraps transactions and closes the connection.
+// below the expected one, wraps transactions and closes the connection. Each
+// singleton keeps its connection for the process (one per file).
 //
-// Threads: the main thread and the auto-save worker both reach the databases.
-// Every data-access operation is one DbSession, which holds lockAccess() from
-// its getInstance() to its closeDatabase(), so no statement runs on a
-// connection another thread is opening or closing, and no two saves overlap.
+// Threads: the main thread and the save writer both reach the databases.
+// Every data-access operation is one DbSession, which holds lockAccess()
+// throughout, so no statement runs on a connection another thread is opening
+// or closing, and no two saves overlap.
 #pragma once
 
 #include <sqlite3.h>
@@ -24,7 +25,7 @@ public:
 
     /// Opens the working file (creating it first when missing), then checks its version.
     int connectDatabase();
-    /// Opens `path` into `db`, closing a connection already open; the SQLite result code.
+    /// Opens `path` into `db` with `openFlags`, closing a connection already open; the SQLite result code.
     int openDatabase(const std::string& path);
     /// Writes the working file at `path` from the asset `baseDbFile` and opens it.
     virtual void createDatabase(const std::string& path);
@@ -38,6 +39,9 @@ public:
     virtual int updateDatabase(int oldVersion);
     /// Closes the connection; the SQLite result code.
     virtual int closeDatabase();
+    /// False when the connection no longer fits the process (the base: never); the next
+    /// getInstance connects anew.
+    virtual bool fitsProcess() { return true; }
     /// The raw connection for the data-access classes (null when opening failed).
     sqlite3* getDB() { return db; }
 
@@ -53,6 +57,7 @@ protected:
     int version = 0;          // the version the code expects
     std::string baseDbFile;   // asset that createDatabase copies
     std::string dbPath;       // full path of the working file, set by connectDatabase
+    int openFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
 };
 
 /// The lazily made, connected singleton of one database file:
@@ -60,11 +65,18 @@ protected:
 template <typename Database>
 class DBSingleton : public DBHelper {
 public:
-    /// The live connection, or a new one (connected and version-checked). Hold lockAccess().
+    /// The live connection, or a new one (connected and version-checked) when there is none or
+    /// it no longer fits the process. Hold lockAccess().
     static Database* getInstance() {
         auto lock = lockAccess();
+        if (instance && !instance->fitsProcess()) instance->closeDatabase();
         if (!instance) instance = new Database();
         return instance;
+    }
+    /// Closes the live connection, if there is one.
+    static void closeIfOpen() {
+        auto lock = lockAccess();
+        if (instance) instance->closeDatabase();
     }
     /// Closes the connection and deletes the singleton; the next getInstance reconnects.
     int closeDatabase() override {

@@ -1,8 +1,7 @@
-// One piece of database work: holds the database lock, gets the connection of
-// `Database` (MasterDB or UserDB; connecting when there is none) and closes it
-// when the session ends, unless the session was asked to leave it open for the
-// next one. Declare statements after the session so that they are finalized
-// before it closes:
+// One piece of database work: holds the database lock and gets the connection
+// of `Database` (MasterDB or UserDB), connecting when there is none. The
+// connection stays open for the next session. Declare statements after the
+// session so that they are finalized while the lock is held:
 //
 //     DbSession<MasterDB> session;
 //     SqlStatement row(session.db(), "select ...");
@@ -13,17 +12,10 @@
 
 #include <mutex>
 
-/// What a session does with the connection when it ends.
-enum class AfterSession { Close, LeaveOpen };
-
 template <typename Database>
 class DbSession {
 public:
-    explicit DbSession(AfterSession after = AfterSession::Close)
-        : lock(DBHelper::lockAccess()), database(Database::getInstance()), after(after) {}
-    ~DbSession() {
-        if (after == AfterSession::Close) database->closeDatabase();
-    }
+    DbSession() : lock(DBHelper::lockAccess()), database(Database::getInstance()) {}
     DbSession(const DbSession&) = delete;
     DbSession& operator=(const DbSession&) = delete;
 
@@ -35,5 +27,4 @@ public:
 private:
     std::unique_lock<std::recursive_mutex> lock;   // first made, last released
     Database* database;
-    AfterSession after;
 };

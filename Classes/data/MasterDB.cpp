@@ -9,11 +9,16 @@ namespace {
 constexpr int MASTER_VERSION = 4;
 }
 
-MasterDB::MasterDB() {
+MasterDB::MasterDB() : language(corva::Util::getLocalizeStr()) {
     dbName = "master.db";
     version = MASTER_VERSION;
-    baseDbFile = asset_names::masterDatabase(asset_names::languageFolder(corva::Util::getLocalizeStr()));
+    baseDbFile = asset_names::masterDatabase(asset_names::languageFolder(language));
+    openFlags = SQLITE_OPEN_READONLY;   // the game never writes its content
     connectDatabase();
+}
+
+bool MasterDB::fitsProcess() {
+    return corva::Util::getLocalizeStr() == language;
 }
 
 std::string MasterDB::getDatabasePath() {

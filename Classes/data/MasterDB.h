@@ -1,6 +1,7 @@
 // The content database "master.db": a working copy in the writable directory
 // of the file shipped in the language folder, replaced by a fresh copy when
-// its stored version is below 4.
+// its stored version is below 4. One read-only connection serves the process;
+// it is made anew when the language changes.
 #pragma once
 
 #include "data/DBHelper.h"
@@ -10,8 +11,12 @@ public:
     std::string getDatabasePath() override;
     /// Copies the shipped file over the working copy.
     int updateDatabase(int oldVersion) override;
+    /// False once the language differs from the one this connection was made for.
+    bool fitsProcess() override;
 
 private:
     friend class DBSingleton<MasterDB>;
     MasterDB();
+
+    std::string language;   // getLocalizeStr when connected
 };

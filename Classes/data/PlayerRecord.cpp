@@ -1,8 +1,8 @@
 #include "data/PlayerRecord.h"
 
-#include "data/AutoSaveWorkers.h"
 #include "data/DBHelper.h"
-#include "data/UserDbDAO.h"
+#include "data/SaveWriter.h"
+#include "data/UserDB.h"
 
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
@@ -12,6 +12,11 @@
 namespace {
 PlayerRecord* instance = nullptr;
 constexpr double AUTO_SAVE_SECONDS = 180.0;
+
+/// The copy of `data` that the writer saves while the main thread goes on changing the record.
+std::shared_ptr<const PlayerRecordData> copyOf(const PlayerRecordData& data) {
+    return std::make_shared<const PlayerRecordData>(data);
+}
 }  // namespace
 
 PlayerRecord* PlayerRecord::getInstance() {
@@ -25,23 +30,20 @@ void PlayerRecord::destroyInstance() {
 }
 
 PlayerRecord::~PlayerRecord() {
-    AutoSaveWorkers::joinAll();   // they write through this record's save order
+    SaveWriter::flush();
+    // The next record loads as a launch does, from the file as it is then.
+    auto lock = DBHelper::lockAccess();
+    UserDB::closeIfOpen();
 }
 
 void PlayerRecord::Save() {
     launchTotalTime = 0;
-    write(data, ++copiesTaken);
+    SaveWriter::waitFor(SaveWriter::hand(copyOf(data), true));
 }
 
-void PlayerRecord::write(const PlayerRecordData& record, unsigned long long copy) {
-    engine::log("save start.");
-    auto lock = DBHelper::lockAccess();
-    if (copy < lastWrittenCopy) {
-        engine::log("save dropped: copy %llu is older than the saved copy %llu", copy, lastWrittenCopy);
-        return;
-    }
-    if (UserDbDAO::save(record)) lastWrittenCopy = copy;
-    engine::log("save done.");
+void PlayerRecord::QueueSave() {
+    launchTotalTime = 0;
+    SaveWriter::hand(copyOf(data), false);
 }
 
 void PlayerRecord::AutoSave(double elapsed) {
@@ -49,13 +51,8 @@ void PlayerRecord::AutoSave(double elapsed) {
     if (launchTotalTime < AUTO_SAVE_SECONDS) return;
     engine::log("auto save thread: start");
     launchTotalTime = 0;
-    // The worker gets its own copy: the main thread goes on changing the live record.
-    // Without a thread, the next one-second save writes the record anyway.
-    auto copy = std::make_shared<const PlayerRecordData>(data);
-    AutoSaveWorkers::start([this, copy, number = ++copiesTaken] {
-        write(*copy, number);
-        engine::Scheduler::performFunctionInMainThread([] { engine::log("auto save done."); });
-    });
+    SaveWriter::hand(copyOf(data), false,
+                     [] { engine::Scheduler::performFunctionInMainThread([] { engine::log("auto save done."); }); });
     engine::log("auto save thread: done");
 }
 

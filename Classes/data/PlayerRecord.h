@@ -1,11 +1,10 @@
 // The player's record: the save state, loaded when the singleton is first
-// made, written back as a whole by Save, and by a background worker after
-// long gaps between saves.
+// made and written back as a whole: once a second, when the app goes to the
+// background or ends, and after long gaps between saves (the auto-save).
 //
-// Main thread only, except the auto-save worker, which saves a copy of `data`
-// taken on the main thread when it starts and never touches the live record.
-// Saves are ordered: every save is numbered on the main thread when its copy
-// is taken, and a copy older than the last one written is dropped.
+// Main thread only. Every save takes a copy of `data` here and hands it to the
+// SaveWriter's thread, which never touches the live record; the frame thread
+// waits only for the saves that must be on disk before it goes on.
 #pragma once
 
 #include "data/PlayerRecordData.h"
@@ -16,13 +15,17 @@ public:
     static PlayerRecord* getInstance();
     /// Deletes the record; the next getInstance loads again (tests).
     static void destroyInstance();
-    /// Waits for running auto-save workers first.
+    /// Waits until every save handed over has been written, then closes the save connection.
     virtual ~PlayerRecord();
 
-    /// Writes `data` to "user.db" and restarts the auto-save interval.
+    /// Writes `data` to "user.db" and returns once it is on disk (going to the background,
+    /// quitting); restarts the auto-save interval.
     void Save();
-    /// Adds `elapsed` seconds; once 180 s have gathered since the last save, a worker
-    /// saves a copy of `data` and then posts "auto save done." to the main thread.
+    /// Hands a copy of `data` to the writer and returns at once (the once-a-second save);
+    /// restarts the auto-save interval.
+    void QueueSave();
+    /// Adds `elapsed` seconds; once 180 s have gathered since the last save, a copy of `data`
+    /// is handed to the writer, which posts "auto save done." to the main thread once written.
     void AutoSave(double elapsed);
     void ResetLaunchTotalTime();
 
@@ -31,9 +34,4 @@ public:
 
 private:
     PlayerRecord() = default;
-    /// Writes `record`, the copy numbered `copy`, unless a later copy was written; any thread.
-    void write(const PlayerRecordData& record, unsigned long long copy);
-
-    unsigned long long copiesTaken = 0;      // main thread: number of the latest copy saved
-    unsigned long long lastWrittenCopy = 0;  // guarded by DBHelper::lockAccess()
 };

@@ -8,9 +8,12 @@
 #include <cmath>
 
 SqlStatement::SqlStatement(sqlite3* db_, const std::string& sql) : db(db_) {
-    if (sqlite3_prepare_v2(db, sql.c_str(), int(sql.size()), &statement, nullptr) != SQLITE_OK) {
+    prepared = sqlite3_prepare_v2(db, sql.c_str(), int(sql.size()), &statement, nullptr);
+    if (prepared != SQLITE_OK) {
         sqlite3_finalize(statement);
         statement = nullptr;
+    } else if (!statement) {
+        prepared = SQLITE_MISUSE;   // no statement in the text
     }
 }
 
@@ -26,6 +29,27 @@ bool SqlStatement::step() {
         engine::log("SQLite: reading \"%s\" stopped: %s", sqlite3_sql(statement), sqlite3_errmsg(db));
     }
     return false;
+}
+
+void SqlStatement::bind(int index, int value) {
+    sqlite3_bind_int(statement, index, value);
+}
+
+void SqlStatement::bindNull(int index) {
+    sqlite3_bind_null(statement, index);
+}
+
+void SqlStatement::bind(int index, const std::string& value) {
+    sqlite3_bind_text(statement, index, value.c_str(), int(value.size()), SQLITE_TRANSIENT);
+}
+
+int SqlStatement::run() {
+    if (!statement) return prepared;
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    }
+    sqlite3_reset(statement);
+    return rc;
 }
 
 int SqlStatement::columnInt(int column) const {

@@ -1,4 +1,6 @@
-// One prepared SQLite statement, finalized when it goes out of scope.
+// One prepared SQLite statement, finalized when it goes out of scope. A query
+// is stepped through its rows; a statement with parameters is bound and run,
+// as often as needed (run resets it for the next values).
 //
 // A statement that does not prepare (missing table, empty or foreign file, no
 // connection) simply yields no rows: the data-access classes then return
@@ -18,6 +20,14 @@ public:
     SqlStatement& operator=(const SqlStatement&) = delete;
 
     bool isPrepared() const { return statement != nullptr; }
+    /// Binds parameter `index` (from 1) for the next run.
+    void bind(int index, int value);
+    void bindNull(int index);
+    /// Binds text; SQLite converts it as it would the same literal for the column's type.
+    void bind(int index, const std::string& value);
+    /// Runs the statement to its end with the values bound, then resets it; the SQLite result
+    /// (SQLITE_DONE on success, the preparation's error when it did not prepare).
+    int run();
     /// Moves to the next row; false at the end, when not prepared, or on a read error (logged).
     bool step();
     /// The column as an int; values beyond the int range read as the nearest int.
@@ -33,4 +43,5 @@ public:
 private:
     sqlite3* db;
     sqlite3_stmt* statement = nullptr;
+    int prepared;   // SQLite result of the preparation
 };

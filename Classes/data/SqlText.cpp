@@ -34,13 +34,6 @@ std::string SqlText::format(const char* format, ...) {
     return out;
 }
 
-void SqlText::append(std::string& out, const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    appendFormatted(out, format, args);
-    va_end(args);
-}
-
 std::string SqlText::real(double value) {
     if (std::isnan(value)) return "null";
     if (std::isinf(value)) return value > 0 ? "1e999" : "-1e999";

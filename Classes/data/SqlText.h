@@ -9,8 +9,6 @@ class SqlText {
 public:
     /// Formats with %d (int), %f (double, six decimals, '.'), %s (text) and %% only.
     static std::string format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-    /// Appends the formatted text to `out`.
-    static void append(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
     /// `value` with six decimals and a '.' separator; NaN as null, infinities as +-1e999
     /// (which SQLite reads back as infinities), so the text is always a valid SQL value.
     static std::string real(double value);

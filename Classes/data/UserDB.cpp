@@ -10,6 +10,7 @@
 #include "engine/MessageBox.h"
 #include "engine/Scheduler.h"
 
+#include <cstdio>
 #include <ctime>
 #include <vector>
 
@@ -17,10 +18,27 @@ namespace {
 
 constexpr int USER_VERSION = 1;
 
-/// Why SQLite cannot read the file at `path`, or "" when it can (or cannot tell).
+/// `path` as an SQLite URI that opens the file read-only and leaves its companion files alone.
+std::string untouchedUri(const std::string& path) {
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", unsigned(static_cast<unsigned char>(c)));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+/// Why SQLite cannot read the file at `path`, or "" when it can (or cannot tell). The file alone
+/// is checked: a read-write probe would roll back or delete a journal or WAL file that does
+/// not fit, and those must go aside with the file.
 std::string unreadableReason(const std::string& path) {
     sqlite3* probe = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &probe, SQLITE_OPEN_READWRITE, nullptr);
+    int rc = sqlite3_open_v2(untouchedUri(path).c_str(), &probe, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     std::string reason;
     if (rc == SQLITE_OK) {
         SqlStatement check(probe, "pragma quick_check(1)");
@@ -57,7 +75,7 @@ bool moveAside(const std::string& path, const char* label, const std::string& re
         engine::log("UserDB: %s is %s (%s) and could not be moved aside", path.c_str(), label, reason.c_str());
         return false;
     }
-    for (const char* companion : {"-journal", "-wal"}) {
+    for (const char* companion : {"-journal", "-wal", "-shm"}) {
         if (files->isFileAtPath(path + companion)) files->renameFile(path + companion, aside + companion);
     }
     engine::log("UserDB: %s is %s (%s); moved it to %s and starting a new save", path.c_str(), label, reason.c_str(),
@@ -114,6 +132,32 @@ UserDB::UserDB() {
     baseDbFile = "user.db";
     setAsideIfUnreadable(getDatabasePath());
     connectDatabase();
+    useSaveJournal();
+}
+
+void UserDB::useSaveJournal() {
+    commitsSynced = true;
+    // WAL keeps the file readable by builds that never set it (SQLite reads the mode from the
+    // file); the rollback journal stays when the file system cannot share memory for it.
+    SqlStatement mode(db, "pragma journal_mode = wal");
+    if (!mode.step() || mode.columnText(0) != "wal") engine::log("UserDB: the save stays on the rollback journal");
+    sqlite3_exec(db, "pragma synchronous = full", nullptr, nullptr, nullptr);
+}
+
+SaveStatements& UserDB::saveStatements() {
+    if (!statements) statements = std::make_unique<SaveStatements>(db);
+    return *statements;
+}
+
+void UserDB::syncCommits(bool synced) {
+    if (synced == commitsSynced) return;
+    sqlite3_exec(db, synced ? "pragma synchronous = full" : "pragma synchronous = normal", nullptr, nullptr, nullptr);
+    commitsSynced = synced;
+}
+
+int UserDB::closeDatabase() {
+    statements.reset();
+    return DBSingleton<UserDB>::closeDatabase();
 }
 
 int UserDB::updateDatabase(int oldVersion) {
@@ -170,8 +214,9 @@ void UserDB::createTables() {
         // Tables in the way (a lost or changed version row, a foreign file) would fail the
         // same way at every start: such a file is kept aside and the save starts anew.
         if (holdsSchema() && startNewFile("its save tables cannot be made: " + firstError)) return;
-        // One box for the whole schema rather than one per failing statement. The auto-save
-        // worker may be the connecting thread, and the box and the director belong to the
+        tablesMade = false;
+        // One box for the whole schema rather than one per failing statement. The save
+        // writer may be the connecting thread, and the box and the director belong to the
         // main thread: it shows them at its next frame.
         engine::Scheduler::performFunctionInMainThread([] {
             engine::showMessageBox("データベースの作成に失敗しました。", "エラー");
@@ -181,13 +226,16 @@ void UserDB::createTables() {
 }
 
 bool UserDB::startNewFile(const std::string& why) {
+    statements.reset();
     DBHelper::closeDatabase();   // the singleton stays; only its file changes
-    if (!moveAside(dbPath, "unusable", why)) {
+    const bool moved = moveAside(dbPath, "unusable", why);
+    if (moved) {
+        connectDatabase();
+    } else {
         openDatabase(dbPath);
-        return false;
     }
-    connectDatabase();
-    return true;
+    useSaveJournal();
+    return moved;
 }
 
 void UserDB::setAsideIfUnreadable(const std::string& path) {

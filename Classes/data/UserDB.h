@@ -3,10 +3,19 @@
 // save tables, all or nothing; a file that keeps its save tables but lost its
 // version row keeps its progress. A file that is not a readable database, or
 // whose tables cannot be made or used, is moved aside (kept beside it under a
-// name with the time) and a new one is started.
+// name with the time, with its companion files) and a new one is started.
+//
+// The connection is kept for the process: the unreadable-file check runs when
+// it opens, and the save's statements are prepared once. The file is in WAL
+// mode: a commit appends to "user.db-wal", so a save killed half-way leaves
+// the previous save whole, and a commit need not wait for the disk unless the
+// caller asks for it.
 #pragma once
 
 #include "data/DBHelper.h"
+#include "data/SaveStatements.h"
+
+#include <memory>
 
 class UserDB : public DBSingleton<UserDB> {
 public:
@@ -20,10 +29,21 @@ public:
     /// Moves the working file aside (`why` goes into the log line) and connects to a new one
     /// with fresh tables; false, connected to the old file again, when it cannot be moved.
     bool startNewFile(const std::string& why);
+    /// The save's statements on the open file, prepared at the first call after opening.
+    SaveStatements& saveStatements();
+    /// true: the next commits return once on disk (survive a power loss); false: once handed
+    /// to the system (survive the app being killed). Commits start out synced.
+    void syncCommits(bool synced);
+    /// False once the save tables could not be made: the next session connects and tries again.
+    bool fitsProcess() override { return tablesMade; }
+    /// Finalizes the save's statements, then closes and forgets the connection.
+    int closeDatabase() override;
 
 private:
     friend class DBSingleton<UserDB>;
     UserDB();
+    /// WAL and synced commits on the open connection.
+    void useSaveJournal();
     /// Moves the working file (and its journal) aside when SQLite cannot read it.
     void setAsideIfUnreadable(const std::string& path);
     /// Writes the version row again (making its table when missing); false, rolled back, when
@@ -33,4 +53,8 @@ private:
     std::string versionRow() const;
     /// True when the open file lists any table, view, index or trigger.
     bool holdsSchema();
+
+    std::unique_ptr<SaveStatements> statements;   // on `db`; null until first needed
+    bool commitsSynced = true;
+    bool tablesMade = true;
 };

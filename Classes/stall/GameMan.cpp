@@ -254,7 +254,7 @@ void GameMan::Update(float frameSeconds) {
     saveTimer += frameSeconds;
     if (saveTimer >= SAVE_INTERVAL) {
         saveTimer = 0;
-        PlayerRecord::getInstance()->Save();
+        PlayerRecord::getInstance()->QueueSave();
     }
     nativeAdTimer += frameSeconds;
     if (nativeAdTimer >= nativeAdInterval) {

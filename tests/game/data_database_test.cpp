@@ -1,9 +1,13 @@
 // The two database files: first launch, the master replacement by version,
-// reconnecting, a missing shipped file, and a save database SQLite cannot read.
+// one kept connection each, a missing shipped file, and a save database SQLite
+// cannot read.
+#include "data_connections.h"
 #include "game_test.h"
 #include "master_fixture.h"
 
+#include "data/DbSession.h"
 #include "data/FoodDAO.h"
+#include "data/GameSystemData.h"
 #include "data/MasterDB.h"
 #include "data/PlayerRecord.h"
 #include "data/SystemDAO.h"
@@ -69,6 +73,7 @@ TEST_F(DatabaseTest, WorkingMasterIsReplacedOnlyWhenItsLastVersionRowIsBelowFour
         std::string note = "working versions:";
         for (int v : c.working) note += " " + std::to_string(v);
         // The working copy holds other content, so a replacement shows in the query results.
+        closeConnections();   // the file is checked when a launch opens it
         ASSERT_EQ(fixture::writeMasterDb(writable() + "master.db", "insert into food values (0, 'old', '', 1, 1, 0);",
                                          c.working),
                   "");
@@ -78,12 +83,26 @@ TEST_F(DatabaseTest, WorkingMasterIsReplacedOnlyWhenItsLastVersionRowIsBelowFour
     }
 }
 
-TEST_F(DatabaseTest, EveryOperationReconnectsAndRepeatsTheVersionCheck) {
-    shipMaster("en", fixture::SMALL_CONTENT);
-    EXPECT_EQ(FoodDAO::getFoodInitLevel(), 3);
-    EXPECT_EQ(SystemDAO::getAll().size(), 2u);
-    EXPECT_EQ(log.count("DB VERSION: 4"), 2u);
-    EXPECT_EQ(log.count("DBHelper: createDatabase"), 1u);   // the second connection opened the copy
+TEST_F(DatabaseTest, MasterIsOpenedOnceForTheLaunchAndAgainWhenTheLanguageChanges) {
+    shipMaster("jp", "insert into system values ('WELCOM_TEXT', 'jp');");
+    shipMaster("en", "insert into system values ('WELCOM_TEXT', 'en');");
+    GameSystemData::initGameSystemData();   // the launch's queries
+    EXPECT_TRUE(FoodDAO::getAllFoods().empty());
+    EXPECT_EQ(log.count("DBHelper: db_name=master.db"), 1u);
+    EXPECT_EQ(log.count("DB VERSION: 4"), 1u);
+
+    engine::Settings::getInstance()->setIntForKey("LocalizeType", 4);
+    EXPECT_EQ(SystemDAO::getAll()["WELCOM_TEXT"], "jp");   // the working copy stays
+    EXPECT_EQ(log.count("base_db_file=localize_en/DB/master.db"), 1u);
+    EXPECT_EQ(SystemDAO::getAll().size(), 1u);
+    EXPECT_EQ(log.count("DBHelper: db_name=master.db"), 2u);
+}
+
+TEST_F(DatabaseTest, MasterConnectionIsReadOnly) {
+    shipMaster("jp", fixture::SMALL_CONTENT);
+    DbSession<MasterDB> session;
+    EXPECT_NE(sqlite3_exec(session.db(), "delete from food", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_db_readonly(session.db(), "main"), 1);
 }
 
 TEST_F(DatabaseTest, WorkingMasterKeepsTheLanguageOfTheLaunchThatMadeIt) {
@@ -92,6 +111,7 @@ TEST_F(DatabaseTest, WorkingMasterKeepsTheLanguageOfTheLaunchThatMadeIt) {
     engine::Settings::getInstance()->setIntForKey("LocalizeType", 4);
     shipMaster("en", "insert into system values ('WELCOM_TEXT', 'en');");
     EXPECT_EQ(SystemDAO::getAll()["WELCOM_TEXT"], "jp");
+    closeConnections();
     shipMaster("en", "insert into system values ('WELCOM_TEXT', 'en');", {5});
     ASSERT_EQ(fixture::writeMasterDb(writable() + "master.db", "", {3}), "");
     EXPECT_EQ(SystemDAO::getAll()["WELCOM_TEXT"], "en");
@@ -142,6 +162,7 @@ TEST_F(DatabaseTest, UnreadableSaveIsMovedAsideAndANewSaveStarts) {
         EXPECT_EQ(fixture::queryColumn(user, "select version from db_version"), std::vector<std::string>{"1"});
 
         fs::remove(writable() + aside[0]);
+        closeConnections();
         log.clear();
     }
 }
@@ -151,6 +172,7 @@ TEST_F(DatabaseTest, TwoUnreadableSavesInOneSecondAreBothKept) {
     for (const char* bytes : {"first broken save", "second broken save"}) {
         writeFile(writable() + "user.db", bytes);
         UserDbDAO::isSaveData();
+        closeConnections();
     }
     std::vector<std::string> aside = filesStartingWith(writable(), "user.db.unreadable-");
     ASSERT_EQ(aside.size(), 2u);
@@ -182,10 +204,11 @@ TEST_F(DatabaseTest, SaveTablesThatCouldNotBeCreatedAreMadeOnceTheCauseIsGone) {
     EXPECT_EQ(fixture::queryColumn(userDb, "select version from db_version"), std::vector<std::string>{"1"});
 }
 
-TEST_F(DatabaseTest, SaveTablesFailingInTheAutoSaveWorkerAreReportedOnTheMainThread) {
+TEST_F(DatabaseTest, SaveTablesFailingInTheSaveWriterAreReportedOnTheMainThread) {
     PlayerRecord* record = PlayerRecord::getInstance();
-    // The save file gives way to a directory, so the worker's own connection has to try
-    // to create the tables.
+    // The save file gives way to a directory before the writer connects, so the writer has
+    // to try to create the tables.
+    closeConnections();
     fs::remove(writable() + "user.db");
     fs::create_directory(writable() + "user.db");
     std::thread::id shownOn;
@@ -230,6 +253,7 @@ TEST_F(RelativeWritableTest, TwoUnreadableSavesInOneSecondAreBothKept) {
     for (const char* bytes : {"first broken save", "second broken save"}) {
         writeFile(writable() + "user.db", bytes);
         UserDbDAO::isSaveData();
+        closeConnections();
     }
     EXPECT_EQ(filesStartingWith(writable(), "user.db.unreadable-").size(), 2u);
 }

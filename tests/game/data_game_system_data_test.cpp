@@ -1,6 +1,7 @@
 // The cached content facade.
 #include "game_test.h"
 #include "master_fixture.h"
+#include "data_connections.h"
 
 #include "data/GameSystemData.h"
 
@@ -65,6 +66,7 @@ TEST_F(GameSystemDataTest, FoodIdsOutsideTheListAreLoggedAndThrow) {
 }
 
 TEST_F(GameSystemDataTest, ReloadingReplacesEveryCache) {
+    closeConnections();   // the next launch finds other content
     ASSERT_EQ(fixture::writeMasterDb(writable() + "master.db", "insert into food (id, name) values (0, 'only');"), "");
     GameSystemData::initGameSystemData();
     EXPECT_EQ(GameSystemData::getAllFoodIds(), vector<int>{0});

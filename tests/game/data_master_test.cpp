@@ -1,6 +1,7 @@
 // What the master data-access classes read from a small content database.
 #include "game_test.h"
 #include "master_fixture.h"
+#include "data_connections.h"
 
 #include "data/AppearCommentsDAO.h"
 #include "data/CharacterDAO.h"
@@ -149,6 +150,7 @@ TEST_F(MasterTest, FoodsAndTheInitialFoodLevel) {
         {"(0, 0), (5000000000, 0)", INT_MAX},
     };
     for (const auto& c : cases) {
+        closeConnections();
         ASSERT_EQ(fixture::writeMasterDb(writable() + "master.db",
                                          std::string("insert into food (id, release_conditions) values ") + c.foods +
                                              ";"),

@@ -206,7 +206,7 @@ TEST_F(PlayerRecordTest, SaveWithMissingTablesKeepsTheDefaultsOfThoseFields) {
     EXPECT_EQ(rows("select count(*) from state"), vector<std::string>{"3"});
 }
 
-TEST_F(PlayerRecordTest, AutoSaveStartsOneWorkerPer180SecondsWithoutASave) {
+TEST_F(PlayerRecordTest, AutoSaveHandsOneCopyPer180SecondsWithoutASave) {
     PlayerRecord* record = PlayerRecord::getInstance();
     for (int i = 0; i < 359; ++i) record->AutoSave(0.5);
     EXPECT_EQ(log.count("auto save thread: start"), 0u);
@@ -224,31 +224,33 @@ TEST_F(PlayerRecordTest, AutoSaveStartsOneWorkerPer180SecondsWithoutASave) {
     EXPECT_EQ(log.count("auto save thread: start"), 2u);
     EXPECT_EQ(log.count("auto save thread: done"), 2u);
 
-    // The worker saves, then the main thread logs its task on a later frame.
+    // The writer saves, then the main thread logs its task on a later frame.
     EXPECT_TRUE(pumpUntil([&] { return log.count("auto save done.") == 2; }));
-    // The first worker's copy is dropped when the main thread's save got there first.
-    EXPECT_EQ(log.count("データ保存に成功") + log.count("save dropped"), 3u);
     EXPECT_TRUE(UserDbDAO::isSaveData());
 }
 
-TEST_F(PlayerRecordTest, AutoSaveWorkersSaveACopyWhileTheMainThreadGoesOn) {
-    // Each worker saves a copy of the record as it was when started, while the main
-    // thread keeps changing the live record and saving it itself. Under ThreadSanitizer
-    // any shared access without the copy or the database lock is reported.
+TEST_F(PlayerRecordTest, AutoSavesWriteACopyWhileTheMainThreadGoesOn) {
+    // The writer saves each copy of the record as it was when handed over, while the main
+    // thread keeps changing the live record and saving it. Under ThreadSanitizer any
+    // shared access without the copy or the database lock is reported.
     PlayerRecord* record = PlayerRecord::getInstance();
     const int rounds = 40;
-    size_t workers = 0;
+    size_t autoSaves = 0;
     for (int n = 1; n <= rounds; ++n) {
         stamp(record->data, n);
         if (n % 3 == 0) {
             record->AutoSave(180.0);
-            ++workers;
+            ++autoSaves;
         }
-        stamp(record->data, n + 1000);   // changed at once, while the worker runs
+        stamp(record->data, n + 1000);   // changed at once, while the writer saves
         record->data.regular[100 + n] = n;   // and the maps grow
-        record->Save();
+        if (n % 2 == 0) {
+            record->QueueSave();
+        } else {
+            record->Save();
+        }
     }
-    ASSERT_TRUE(pumpUntil([&] { return log.count("auto save done.") == workers; }));
+    ASSERT_TRUE(pumpUntil([&] { return log.count("auto save done.") == autoSaves; }));
     EXPECT_EQ(log.count("データ保存に失敗"), 0u);
 
     // Whoever wrote last, the file holds one complete save from a single moment.
@@ -262,21 +264,7 @@ TEST_F(PlayerRecordTest, AutoSaveWorkersSaveACopyWhileTheMainThreadGoesOn) {
     expectSameSave(loaded, expected);
 }
 
-TEST_F(PlayerRecordTest, AStaleAutoSaveCopyLeavesTheNewerSave) {
-    PlayerRecord* record = PlayerRecord::getInstance();
-    record->data.money = 100;
-    {
-        auto lock = DBHelper::lockAccess();   // the worker waits for the data lock
-        record->AutoSave(200.0);              // its copy holds 100
-        record->data.money = 200;
-        record->Save();                       // the newer save is written first
-    }
-    ASSERT_TRUE(pumpUntil([&] { return log.count("auto save done.") == 1; }));
-    EXPECT_EQ(rows("select money from system"), vector<std::string>{"200"});
-    EXPECT_EQ(log.count("is older than the saved copy"), 1u);
-}
-
-TEST_F(PlayerRecordTest, TeardownWaitsForTheAutoSaveWorker) {
+TEST_F(PlayerRecordTest, TeardownWaitsForTheAutoSave) {
     PlayerRecord* record = PlayerRecord::getInstance();
     record->data.money = 300;
     std::thread slowDisk([] {
@@ -286,7 +274,7 @@ TEST_F(PlayerRecordTest, TeardownWaitsForTheAutoSaveWorker) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));   // let it take the lock
     record->AutoSave(200.0);
     PlayerRecord::destroyInstance();
-    EXPECT_EQ(log.count("データ保存に成功"), 1u);   // the worker had finished
+    EXPECT_EQ(log.count("データ保存に成功"), 1u);   // the writer had finished
     slowDisk.join();
     EXPECT_EQ(rows("select money from system"), vector<std::string>{"300"});
 }

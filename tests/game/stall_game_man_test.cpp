@@ -5,6 +5,7 @@
 
 #include "master_fixture.h"
 
+#include "data/SaveWriter.h"
 #include "screens/Food.h"
 #include "screens/FontWindow.h"
 #include "screens/Number.h"
@@ -277,11 +278,14 @@ TEST_F(GameManTest, TheRecordIsSavedToUserDbOncePerSecondOfFrameTime) {
     GameMan* stall = startStall();   // the stall's own time stands still: the clock is pinned
     const std::string db = writable() + "user.db";
     stall->Update(0.6f);
+    SaveWriter::flush();   // the frame only hands the writer a copy
     EXPECT_NE(fixture::queryColumn(db, "select money from system;"), vector<std::string>{"1234"});
     stall->Update(0.6f);
+    SaveWriter::flush();
     EXPECT_EQ(fixture::queryColumn(db, "select money from system;"), vector<std::string>{"1234"});
     record().money = 99;
     stall->Update(0.6f);
+    SaveWriter::flush();
     EXPECT_EQ(fixture::queryColumn(db, "select money from system;"), vector<std::string>{"1234"});
 }
 

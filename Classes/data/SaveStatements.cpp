@@ -1,0 +1,115 @@
+#include "data/SaveStatements.h"
+
+#include "data/PlayerRecordData.h"
+#include "data/SqlText.h"
+
+#include <cmath>
+
+namespace {
+
+/// The value under `key`, or a default-constructed one (the record itself is left alone).
+template <typename Map>
+typename Map::mapped_type valueOr0(const Map& map, int key) {
+    auto found = map.find(key);
+    return found == map.end() ? typename Map::mapped_type() : found->second;
+}
+
+/// A time or the pot, stored with six decimals as the save always has.
+struct SixDecimals {
+    double value;
+};
+
+void bindValue(SqlStatement& statement, int index, int value) {
+    statement.bind(index, value);
+}
+
+/// Bound as the text of its six-decimal literal, the value becomes the same REAL that saves
+/// written as SQL text held (NULL for NaN).
+void bindValue(SqlStatement& statement, int index, SixDecimals real) {
+    if (std::isnan(real.value)) {
+        statement.bindNull(index);
+    } else {
+        statement.bind(index, SqlText::real(real.value));
+    }
+}
+
+/// Binds `values` to parameters 1, 2, ... of `statement` and runs it; the SQLite result.
+template <typename... Values>
+int runWith(SqlStatement& statement, const Values&... values) {
+    int index = 0;
+    (bindValue(statement, ++index, values), ...);
+    return statement.run();
+}
+
+/// Accumulates statement results: the first failure stops the rest.
+class FirstFailure {
+public:
+    template <typename Run>
+    void operator()(Run run) {
+        if (rc != SQLITE_OK) return;
+        int result = run();
+        if (result != SQLITE_DONE && result != SQLITE_OK) rc = result;
+    }
+    int result() const { return rc; }
+
+private:
+    int rc = SQLITE_OK;
+};
+
+}  // namespace
+
+SaveStatements::SaveStatements(sqlite3* db)
+    : clear{SqlStatement(db, "delete from character;"), SqlStatement(db, "delete from food;"),
+            SqlStatement(db, "delete from food_stock;"), SqlStatement(db, "delete from guchi;"),
+            SqlStatement(db, "delete from guchi_balloon;"), SqlStatement(db, "delete from state;"),
+            SqlStatement(db, "delete from system;")},
+      system(db, "insert into system ( init, money, food_balance, food_level, last_time, end ) values "
+                 "( ?, ?, ?, ?, ?, ? ) ;"),
+      seat(db, "insert into state ( character_id, status, guchi_quantity_count, guchi_pop_count, "
+               "guest_state_time, guest_interval, guest_charge ) values ( ?, ?, ?, ?, ?, ?, ? ) ;"),
+      food(db, "insert into food ( id, unlock_flag ) values ( ?, ? ) ;"),
+      stock(db, "insert into food_stock ( id ) values ( ? );"),
+      balloon(db, "insert into guchi_balloon ( guchi_id, state_num, time_count ) values ( ?, ?, ? ) ;"),
+      character(db, "insert into character ( id, regular, profile_opend_flag, ending_flag ) values "
+                    "( ?, ?, ?, ? ) ;"),
+      guchi(db, "insert into guchi ( id, count, detail_opened_flag, oyaji_opened_flag ) values "
+                "( ?, ?, ?, ? ) ;") {}
+
+int SaveStatements::write(const PlayerRecordData& r) {
+    FirstFailure step;
+    for (SqlStatement& table : clear) step([&] { return table.run(); });
+    step([&] {
+        return runWith(system, r.init, r.money, SixDecimals{double(r.foodBalance)}, r.foodLevel,
+                       SixDecimals{r.lastTime}, r.end ? 1 : 0);
+    });
+    for (size_t s = 0; s < PlayerRecordData::SEAT_COUNT; ++s) {
+        step([&] {
+            return runWith(seat, r.characterId[s], r.status[s], r.guchiQuantityCount[s], r.guchiPopCount[s],
+                           SixDecimals{double(r.guestStateTime[s])}, SixDecimals{double(r.guestInterval[s])},
+                           r.guestCharge[s]);
+        });
+    }
+    for (size_t j = 0; j < r.foodUnlockFlags.size(); ++j) {
+        step([&] { return runWith(food, int(j), r.foodUnlockFlags[j] ? 1 : 0); });
+    }
+    for (int id : r.foodStock) step([&] { return runWith(stock, id); });
+    for (size_t b = 0; b < PlayerRecordData::BALLOON_COUNT; ++b) {
+        step([&] {
+            return runWith(balloon, r.balloonGuchiId[b], r.balloonStateNum[b],
+                           SixDecimals{double(r.balloonTimeCount[b])});
+        });
+    }
+    for (const auto& [id, regular] : r.regular) {
+        step([&] {
+            return runWith(character, id, regular, valueOr0(r.profileOpenedFlag, id) ? 1 : 0,
+                           valueOr0(r.endingFlag, id) ? 1 : 0);
+        });
+    }
+    for (const auto& [id, count] : r.guchiCount) {
+        step([&] {
+            return runWith(guchi, id, count, valueOr0(r.guchiDetailOpenedFlag, id),
+                           valueOr0(r.guchiOyajiOpenedFlag, id));
+        });
+    }
+    return step.result();
+}

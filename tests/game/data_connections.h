@@ -1,0 +1,14 @@
+// The database connections as a launch ends them, for tests that change the
+// files between two launches.
+#pragma once
+
+#include "data/DBHelper.h"
+#include "data/MasterDB.h"
+#include "data/UserDB.h"
+
+/// Closes both connections; the next query opens the files as they are then.
+inline void closeConnections() {
+    auto lock = DBHelper::lockAccess();
+    MasterDB::closeIfOpen();
+    UserDB::closeIfOpen();
+}
