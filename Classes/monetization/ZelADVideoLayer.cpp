@@ -33,6 +33,9 @@ void ZelADVideoLayer::initLayer() {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     dimLayer = engine::LayerColor::create(engine::Color4B(0, 0, 0, DIM_OPACITY), visible.width, visible.height);
     dimLayer->setPosition(0, 0);
+    // The dimming is black and see-through; the offer on it is neither.
+    dimLayer->setCascadeOpacityEnabled(false);
+    dimLayer->setCascadeColorEnabled(false);
     addChild(dimLayer, DIM_Z);
 }
 

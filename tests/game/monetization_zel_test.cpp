@@ -289,6 +289,13 @@ TEST_F(ZelTest, TheOfferIsModalAndBothChoicesRestartTheCooldownButOnlyShowAsksFo
         play(2);
         touch(buttonOnScreen());
         ASSERT_NE(offer(), nullptr);
+        // Only the dimming is see-through: the offer's picture and choices on it show in full.
+        for (engine::Node* dim : offer()->getChildren()) {
+            for (engine::Node* part : dim->getChildren()) {
+                EXPECT_EQ(int(part->getDisplayedOpacity()), 255);
+                EXPECT_EQ(int(part->getDisplayedColor().r), 255);
+            }
+        }
         const int stallBefore = touchesOnStall;
         touch(engine::Vec2(320, 900));   // not on a choice
         EXPECT_EQ(touchesOnStall, stallBefore);
