@@ -236,6 +236,8 @@ void GameMan::ButtonSiireHandler(engine::Ref*, engine::Button::TouchEventType ty
     moneyNumber->SetNumber(r.money);
     r.foodStock = siireSelected;
     r.foodBalance = FULL_POT;
+    engine::log("GameMan: stocked foods %d, %d, %d for %d; money %d", siireSelected[0], siireSelected[1],
+                siireSelected[2], siireCost, r.money);
     SiireMenuTerm();
     UpdatePotSprite();
     autoPaging = false;

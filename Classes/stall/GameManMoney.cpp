@@ -112,6 +112,7 @@ int GameMan::payGuestMoney(int seat) {
     }
     const int amount = guest->GetCharge();
     AddMoney(amount);
+    engine::log("GameMan: guest %d in seat %d paid %d; money %d", guest->id, seat, amount, record().money);
     engine::Sprite* coin = engine::Sprite::create(COIN_PICTURE);
     coin->setPosition(Guest::GetPos(seat).value_or(engine::Vec2()));
     coin->runAction(engine::EaseOut::create(engine::MoveTo::create(PAYMENT_SECONDS, PAYMENT_TARGET), EASE_RATE));

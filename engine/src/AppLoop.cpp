@@ -102,9 +102,17 @@ int AppLoop::loop(ScriptPlayer* script) {
     const bool scriptClock = script && (headless || script->isRecording());
     if (scriptClock || recorder) clock = std::make_unique<VirtualWallClock>();
     ScriptRecorder::install(recorder);
-    struct Uninstall {
-        ~Uninstall() { ScriptRecorder::install(nullptr); }
-    } uninstall;
+    // Nobody sees a headless script's frames: they draw only for its screenshots.
+    const bool drew = director->isDrawing();
+    if (script && headless) director->setDrawing(false);
+    struct Restore {
+        Director* director;
+        bool drew;
+        ~Restore() {
+            ScriptRecorder::install(nullptr);
+            director->setDrawing(drew);
+        }
+    } restore{director, drew};
     double lastFrame = platform.secondsNow();
     while (true) {
         const double frameStart = platform.secondsNow();

@@ -128,14 +128,14 @@ void Director::mainLoop(float dt) {
         deltaTime = dt;
         scheduler->update(dt);   // actions (the first update), the other updates, then timers
         if (nextScene) setNextScene();
-        drawScene();
+        if (drawing) drawScene();
         ++totalFrames;
     }
     AutoreleasePool::getInstance().drain();
 }
 
 void Director::drawScene() {
-    if (!renderer || !drawing) return;
+    if (!renderer) return;
     renderer->beginFrame(clearColor);
     if (runningScene) runningScene->visit(*renderer, DrawState());
     renderer->endFrame();

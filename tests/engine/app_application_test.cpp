@@ -192,3 +192,26 @@ TEST_F(ApplicationTest, AScriptsHostCodesGoToTheHandlerOrAreLoggedAndDropped) {
     EXPECT_EQ(app->runScript(script.commands), 0);
     EXPECT_EQ(codes, (std::vector<int>{1, -7}));
 }
+
+namespace {
+// A node that counts the times it is drawn.
+class DrawCounter : public Node {
+public:
+    void draw(Renderer&, const DrawState&) override { ++draws; }
+    int draws = 0;
+};
+}  // namespace
+
+TEST_F(ApplicationTest, AHeadlessScriptDrawsOnlyTheFramesItsScreenshotsTake) {
+    auto* counter = createAutoreleased<DrawCounter>();
+    scene->addChild(counter);
+    const Script script = parseScript("wait 1\nshot " + dir.file("shot.png") + "\nwait 1\n");
+    ASSERT_TRUE(script.ok()) << script.error;
+    EXPECT_EQ(app->runScript(script.commands), 0);
+    EXPECT_EQ(counter->draws, 1);
+    EXPECT_EQ(pngSize(TempDir::read(dir.file("shot.png"))), std::make_pair(640, 1136));
+
+    // Outside the script the frames draw again.
+    Director::getInstance()->mainLoop(1.0f / 60);
+    EXPECT_EQ(counter->draws, 2);
+}

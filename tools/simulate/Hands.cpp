@@ -1,6 +1,10 @@
 #include "Hands.h"
 
+#include "DesktopHost.h"
 #include "SimStall.h"
+
+#include "monetization/ZelADVideoBTN.h"
+#include "monetization/ZelADVideoLayer.h"
 
 #include "screens/EndingLayer.h"
 #include "screens/FontWindow.h"
@@ -11,6 +15,7 @@
 
 #include "engine/Button.h"
 #include "engine/Director.h"
+#include "engine/Menu.h"
 #include "engine/Scene.h"
 
 #include <algorithm>
@@ -34,6 +39,22 @@ engine::Node* stockingMenuButton() {
             best = child;
     }
     return best;
+}
+
+// The first node of type T in the running scene (depth first), or null.
+template <typename T>
+T* findInScene(engine::Node* node) {
+    if (!node) return nullptr;
+    if (auto* found = dynamic_cast<T*>(node)) return found;
+    for (engine::Node* child : node->getChildren()) {
+        if (T* found = findInScene<T>(child)) return found;
+    }
+    return nullptr;
+}
+
+template <typename T>
+T* findInScene() {
+    return findInScene<T>(engine::Director::getInstance()->getRunningScene());
 }
 }  // namespace
 
@@ -117,6 +138,23 @@ bool Hands::restock() {
     g->ButtonSiireHandler(nullptr, Type::ENDED);
     if (SimStall::record().foodBalance > before) ++potsBought;
     g->ButtonBackHandler(g->backButton, Type::ENDED);
+    return true;
+}
+
+bool Hands::watchVideo() {
+    ZelADVideoBTN* button = findInScene<ZelADVideoBTN>();
+    if (!button || button->slidingIn || button->leaving || !stallInView()) return false;
+    tapNode(button->buttonSprite);
+    stall.frame();
+    ZelADVideoLayer* offer = findInScene<ZelADVideoLayer>();
+    engine::Node* menu = offer ? findInScene<engine::Menu>(offer) : nullptr;
+    if (!menu || menu->getChildren().empty()) return false;
+    tapNode(menu->getChildren().front());   // "show"; "no" is the second item
+    // The host's video starts on the next frame and can be closed once it has played.
+    const int frames = int((desktop::DesktopHost::VIDEO_SECONDS + 0.5f) / SimStall::FRAME_SECONDS) + 1;
+    for (int k = 0; k < frames; ++k) stall.frame();
+    tap(desktop::DesktopHost::CLOSE_CENTER);
+    ++videosWatched;
     return true;
 }
 

@@ -1,6 +1,6 @@
 // What a player's finger can do to the stall, in the terms a person sees it:
 // page through the help, close what covers the stall, collect the balloons,
-// restock the pot. Every gesture is a touch at design points through the
+// restock the pot, watch a reward video. Every gesture is a touch at design points through the
 // engine's event dispatcher, or the handler the touched button calls; the
 // gestures that take time (a swipe) play their frames.
 #pragma once
@@ -27,12 +27,17 @@ public:
     /// Opens the stocking menu from the menu bar, takes the automatic choice (the favourites of
     /// the guests whose stories are left), pays and goes back. True when the menu opened.
     bool restock();
+    /// When the video-ad button has slid in: touches it, takes "show" in the offer, lets the
+    /// desktop host's video play to its end and closes it. True when a video was watched.
+    bool watchVideo();
     /// The pot, 0 (empty) to 1 (full).
     double potFill() const;
     /// Nothing covers the stall: no story, menu or event.
     bool stallInView() const;
     /// Times restock paid for a pot.
     int pots() const { return potsBought; }
+    /// Videos watched to their end.
+    int videos() const { return videosWatched; }
 
 private:
     void tap(const engine::Vec2& point);
@@ -42,4 +47,5 @@ private:
 
     SimStall& stall;
     int potsBought = 0;
+    int videosWatched = 0;
 };

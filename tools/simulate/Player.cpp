@@ -7,7 +7,8 @@ namespace {
 constexpr double HOUR = 3600;
 
 // Opens the app every hour while awake (7:00 to 23:00) for two minutes:
-// closes every window, collects every balloon, keeps the pot nearly full.
+// closes every window, collects every balloon, keeps the pot nearly full and
+// watches every reward video offered.
 class Attentive : public Player {
 public:
     std::vector<Visit> plan(int, std::mt19937&) const override {
@@ -19,6 +20,7 @@ public:
         hands.dismissAll();
         hands.collectBalloons();
         if (hands.potFill() < 0.9) hands.restock();
+        hands.watchVideo();
     }
 };
 

@@ -98,7 +98,7 @@ DayRow Simulation::rowOf(int day) const {
     for (const auto& [id, times] : r.guchiCount) row.complaintsCollected += times;
     for (const auto& [id, flag] : r.endingFlag) row.guestEndings += flag ? 1 : 0;
     row.mainEnd = seen.mainEnd > 0;
-    row.videosWatched = 0;
+    row.videosWatched = hands->videos();
     row.potsBought = hands->pots();
     return row;
 }

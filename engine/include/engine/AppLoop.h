@@ -6,7 +6,7 @@
 // The frame time is the real time since the previous frame, at most
 // MAX_FRAME_SECONDS, so a stall (a debugger, a dragged window) is not one huge
 // step. A script steps exactly 1/60 s per frame; headless, frames do not wait
-// for real time, the wall clock the game reads advances by the same step while
+// for real time and draw only for the script's screenshots, the wall clock the game reads advances by the same step while
 // the script runs, and the loop ends when the script's last command has run to
 // its end (or at `quit`).
 #pragma once

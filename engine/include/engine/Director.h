@@ -57,7 +57,7 @@ public:
     /// tasks, actions, per-frame updates, timers, the scene switch, drawing, then the pool drain.
     /// While stopped only the tasks and the drain run.
     void mainLoop(float dt);
-    /// Draws the running scene (no update); used for screenshots.
+    /// Draws the running scene (no update), also while frames skip drawing; used for screenshots.
     void drawScene();
     float getDeltaTime() const { return deltaTime; }
     void setAnimationInterval(double seconds) { animationInterval = seconds; }
@@ -87,8 +87,10 @@ public:
     /// May be null (logic-only runs draw nothing).
     Renderer* getRenderer() const { return renderer; }
     void setRenderer(Renderer* r) { renderer = r; }
-    /// Off: frames skip drawing while the renderer still makes textures (headless simulations).
+    /// Off: frames skip drawing while the renderer still makes textures (headless simulations and
+    /// scripts, where only screenshots are seen).
     void setDrawing(bool on) { drawing = on; }
+    bool isDrawing() const { return drawing; }
 
 private:
     Director();
