@@ -357,6 +357,19 @@ TEST_F(SdlAudioTest, UndecodableFilesLogOneLine) {
     EXPECT_TRUE(AudioEngine::preload("beep.wav"));
 }
 
+TEST_F(SdlAudioTest, PreloadingAlongTrackOnlyChecksThatItOpensAndItStillPlays) {
+    dir.write("track.wav", squareWave(12.0, 8000));   // as long as background music
+    LogCapture capture;
+    EXPECT_TRUE(AudioEngine::preload("track.wav"));
+    EXPECT_EQ(capture.count("is long: it is decoded when it plays"), 1u);
+    EXPECT_TRUE(AudioEngine::preload("beep.wav"));   // a short sound is decoded at once
+    EXPECT_EQ(capture.count("beep.wav"), 0u);
+    EXPECT_NE(AudioEngine::play2d("track.wav", true), AudioEngine::INVALID_AUDIO_ID);
+    EXPECT_NE(AudioEngine::play2d("track.wav", false), AudioEngine::INVALID_AUDIO_ID);
+    dir.write("broken.wav", "RIFF nonsense");
+    EXPECT_FALSE(AudioEngine::preload("broken.wav"));
+}
+
 // The disk driver writes the mixed output to a file, so the volume is audible in the samples.
 TEST_F(AudioTest, VolumeScalesTheMixedOutput) {
     const std::string output = dir.file("mixed.raw");

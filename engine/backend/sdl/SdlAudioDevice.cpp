@@ -15,6 +15,7 @@ namespace engine {
 namespace {
 
 constexpr int kChannels = 32;
+constexpr double kLongSoundSeconds = 10;   // longer sounds are music: preloading does not decode them
 
 /// The sound id on one mixer voice (a channel or the music track).
 ///
@@ -93,7 +94,7 @@ public:
     void pause(int id) override;
     void resume(int id) override;
     void setVolume(int id, float volume) override;
-    bool preload(const std::string& path) override { return chunkFor(path) != nullptr; }
+    bool preload(const std::string& path) override;
     void uncache(const std::string& path) override;
     void uncacheAll() override;
 
@@ -196,6 +197,21 @@ bool SdlAudioDevice::playChunk(int id, const std::string& path, bool loop, float
     }
     if (!channels[channel].assign(id)) report(id);
     return true;
+}
+
+bool SdlAudioDevice::preload(const std::string& path) {
+    // A long sound is background music, which streams when it loops: decoding it here would cost
+    // the launch the whole track, in time and memory, for a chunk that is never played.
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (Mix_Music* track = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr) {
+        const double seconds = Mix_MusicDuration(track);
+        Mix_FreeMusic(track);
+        if (seconds > kLongSoundSeconds) {
+            log("AudioEngine: '%s' is long: it is decoded when it plays", path.c_str());
+            return true;
+        }
+    }
+    return chunkFor(path) != nullptr;
 }
 
 Mix_Chunk* SdlAudioDevice::chunkFor(const std::string& path) {
