@@ -36,7 +36,6 @@ bool Splash::init() {
     if (!engine::Layer::init()) return false;
     InitLogo();
     scheduleUpdate();
-    InitObj();
     return true;
 }
 
@@ -62,6 +61,7 @@ void Splash::InitObj() {
 }
 
 void Splash::update(float dt) {
+    if (++steps == 2) InitObj();   // the logo's first frame has been drawn
     if (!done) {
         elapsed += dt;
         done = elapsed > MIN_SECONDS;

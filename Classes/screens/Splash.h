@@ -12,7 +12,8 @@ public:
 
     /// A scene holding a new Splash (autoreleased).
     static engine::Scene* createScene();
-    /// Autoreleased; shows the logo and loads the data at once.
+    /// Autoreleased; shows the logo. The data loads once the logo's first frame is on screen, so
+    /// the app shows something at once.
     static Splash* create();
     bool init() override;
 
@@ -27,5 +28,6 @@ private:
     void LeaveForNextScreen();
 
     float elapsed = 0;    // s since the logo appeared
+    int steps = 0;        // frame steps run; the first runs before the first frame is drawn
     bool done = false;    // MIN_SECONDS have passed; the next frame leaves
 };

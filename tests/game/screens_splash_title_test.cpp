@@ -62,6 +62,15 @@ TEST_F(SplashTitleTest, TheSplashPlaysItsJingleAndStaysOneAndAHalfSecondsThenThe
     EXPECT_NE(shown<Title>(), nullptr);
 }
 
+TEST_F(SplashTitleTest, TheDataLoadsOnceTheLogosFirstFrameIsOnScreen) {
+    record().init = 0;
+    engine::Director::getInstance()->runWithScene(Splash::createScene());
+    frame();   // the logo's first frame
+    EXPECT_EQ(sounds("BGM_Game.ogg"), 0u);   // the next screen's music is not loaded yet
+    frame();
+    EXPECT_EQ(sounds("BGM_Game.ogg"), 1u);
+}
+
 TEST_F(SplashTitleTest, OnAFreshSaveTheOpeningStoryComesBetweenTheSplashAndTheTitle) {
     ASSERT_TRUE(record().init);
     engine::Director::getInstance()->runWithScene(Splash::createScene());
