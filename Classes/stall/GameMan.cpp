@@ -148,6 +148,14 @@ void GameMan::Setup(engine::Layer* layer, GameShowAdDelegate* delegate) {
     if (r.init) HelpInit();
     oyajiDatas = GuchiDAO::getOyajiDatas();
     UpdateNewOyaji();
+    if (r.end && !r.endApplied) {
+        // The last ending complaint was heard but the app closed before the main ending was
+        // watched. Nothing queued survives a restart, and no guest with an ending comes back
+        // before it: without it the stall would stay empty for good.
+        engine::log("GameMan: the main ending was not watched yet; it plays now");
+        eventSeat = -1;   // every seated guest pays and leaves
+        ShowMainEnding();
+    }
     corva::CorvaCore::getInstance()->startNativeAd();
     push = engine::Settings::getInstance()->getBoolForKey("push", true);
 }

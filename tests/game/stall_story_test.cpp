@@ -227,3 +227,23 @@ TEST_F(StoryStallTest, TheWholeChainFromTheLastEndingComplaintToTheTitle) {
     ASSERT_FALSE(title->isTransition());
     EXPECT_NE(dynamic_cast<Title*>(title->getChildren().front()), nullptr);
 }
+
+TEST_F(StoryStallTest, AMainEndingLeftOwedByAClosedAppPlaysWhenTheStallOpensAgain) {
+    // The last ending complaint was heard (`end` is saved at once), then the app closed before
+    // the owner's advice: nothing queued survives, and no guest with an ending comes back
+    // before the main ending has been watched.
+    for (int guest : {ALICE, BOB, CAROL, DAVE}) record().endingFlag[guest] = true;
+    record().end = 1;
+    seatGuest(1, BOB, Guest::STATUS_SEATED);
+    record().guestCharge[1] = 300;
+    startStall();
+    frame();
+    EXPECT_EQ(stall()->mode, GameMan::MODE_MAIN_ENDING);
+    EXPECT_EQ(record().money, 300);   // the seated guest pays and leaves as the story starts
+    EXPECT_EQ(record().characterId[1], -1);
+    ASSERT_TRUE(stall()->opening);
+    closeStory(stall()->opening);
+    ASSERT_TRUE(stall()->endingLayer);
+    closeStory(stall()->endingLayer);
+    EXPECT_TRUE(record().endApplied);
+}
