@@ -16,6 +16,12 @@
 
 #include <cmath>
 #include <numeric>
+#include <regex>
+
+bool namesAFault(const std::string& line) {
+    static const std::regex fault(R"(\b(error|exception)s?\b)", std::regex::icase);
+    return std::regex_search(line, fault);
+}
 
 Simulation::Simulation(SimStall& stall_, Player& player_, double dayZero_, uint32_t seed)
     : stall(stall_), player(player_), hands(std::make_unique<Hands>(stall_)), dayZero(dayZero_), chance(seed) {}

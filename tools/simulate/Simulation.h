@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 class Hands;
@@ -34,6 +35,10 @@ struct Milestones {
     int mainEnd = 0;                   // 0: not reached
     int stuckSince = 0;                // first of STUCK_DAYS days without progress; 0: never
 };
+
+/// True when a log line names an error or an exception as a word: "error:", "an exception was
+/// caught", but not a file name such as SE_Tap_Error.ogg.
+bool namesAFault(const std::string& line);
 
 class Simulation {
 public:
