@@ -118,13 +118,15 @@ TEST_P(MasterData, EveryGuestHasSomethingToSayAtEveryMood) {
     EXPECT_EQ(db.integer("select count(distinct balloon_type) from guchi"), 7);
 }
 
-TEST_P(MasterData, EachGuestHasOneEndingComplaintAtTheTopMood) {
+TEST_P(MasterData, EachGuestHasOneEndingComplaintOnceWarmedUp) {
     for (int guest : db.ints("select id from character order by id")) {
         const std::vector<Row> endings = db.rows(
             "select id, need_guchi_id, pop_character_id from guchi where ending_flag = 1 and character_id = " +
             std::to_string(guest));
         ASSERT_EQ(endings.size(), 1u) << id("guest", guest);
-        EXPECT_EQ(db.ints("select level from guchi_level where guchi_id = " + endings[0][0]), std::vector<int>{3})
+        // Never from a guest who has just sat down, always at the top mood.
+        EXPECT_EQ(db.ints("select level from guchi_level where guchi_id = " + endings[0][0] + " order by level"),
+                  (std::vector<int>{1, 2, 3}))
             << id("guest", guest);
         // It already waits for every other complaint of the guest; more conditions could block it.
         EXPECT_EQ(endings[0][1], "-1") << id("guest", guest);

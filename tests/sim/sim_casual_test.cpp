@@ -12,16 +12,21 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
+#include <utility>
 
 namespace {
 
 constexpr double DAY_ZERO = 1700006400;
 
-bool namesAFault(std::string line) {
-    std::transform(line.begin(), line.end(), line.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return line.find("error") != std::string::npos || line.find("exception") != std::string::npos;
+TEST(SimLog, AFaultIsNamedByAWordNotByAFileName) {
+    const std::pair<const char*, bool> lines[] = {
+        {"simulate: error: the money fell from 10 to 5 without a pot bought", true},
+        {"a standard exception was caught, with message 'x'", true},
+        {"Error opening the save", true},
+        {"AudioEngine: all 32 channels busy, '/assets/sound/SE_Tap_Error.ogg' not played", false},
+        {"save done.", false},
+    };
+    for (const auto& [line, fault] : lines) EXPECT_EQ(namesAFault(line), fault) << line;
 }
 
 TEST(SimCasual, SixtyDaysReachTheMainEndingWithoutFaults) {

@@ -5,13 +5,23 @@
 #include "SimStall.h"
 
 #include "data/GameSystemData.h"
+#include "monetization/ZelADVideoLayer.h"
 #include "stall/BalloonMan.h"
 #include "stall/GameMan.h"
 
+#include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/Menu.h"
+#include "engine/Scene.h"
 
 #include <cmath>
 #include <numeric>
+#include <regex>
+
+bool namesAFault(const std::string& line) {
+    static const std::regex fault(R"(\b(error|exception)s?\b)", std::regex::icase);
+    return std::regex_search(line, fault);
+}
 
 Simulation::Simulation(SimStall& stall_, Player& player_, double dayZero_, uint32_t seed)
     : stall(stall_), player(player_), hands(std::make_unique<Hands>(stall_)), dayZero(dayZero_), chance(seed) {}
@@ -62,7 +72,40 @@ void Simulation::glance() {
     if (g && g->mode == GameMan::MODE_MAIN_ENDING && !seen.mainEnd) seen.mainEnd = -1;   // dated at the visit's end
     const int potsBefore = hands->pots();
     player.look(*hands);
+    backOutOfStrayTouches();
     watchMoney(hands->pots() != potsBefore);
+}
+
+namespace {
+// The "no" choice of a video offer over the game scene, or null.
+engine::Node* videoOfferRefusal() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene || scene->getChildren().empty()) return nullptr;
+    for (engine::Node* child : scene->getChildren().front()->getChildren()) {
+        auto* offer = dynamic_cast<ZelADVideoLayer*>(child);
+        if (!offer || !offer->dimLayer) continue;
+        for (engine::Node* node : offer->dimLayer->getChildren()) {
+            if (dynamic_cast<engine::Menu*>(node) && node->getChildren().size() == 2) return node->getChildren()[1];
+        }
+    }
+    return nullptr;
+}
+}  // namespace
+
+void Simulation::backOutOfStrayTouches() {
+    if (engine::Node* refuse = videoOfferRefusal()) {
+        const engine::Size size = refuse->getContentSize();
+        const engine::Vec2 centre = refuse->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+        SimStall::down(centre);
+        SimStall::up(centre);
+    }
+    // Menus nest (a guest's page over the guest book): back out level by level, bounded.
+    for (int k = 0; k < 8; ++k) {
+        GameMan* g = stall.game();
+        if (!g || g->mode != GameMan::MODE_MENU || g->menu == GameMan::MENU_HELP) return;
+        g->ButtonBackHandler(g->backButton, engine::Button::TouchEventType::ENDED);
+        stall.frame();
+    }
 }
 
 void Simulation::watchMoney(bool stocked) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 class Hands;
@@ -35,6 +36,10 @@ struct Milestones {
     int stuckSince = 0;                // first of STUCK_DAYS days without progress; 0: never
 };
 
+/// True when a log line names an error or an exception as a word: "error:", "an exception was
+/// caught", but not a file name such as SE_Tap_Error.ogg.
+bool namesAFault(const std::string& line);
+
 class Simulation {
 public:
     static constexpr double DAY = 86400;
@@ -54,6 +59,11 @@ private:
     void playVisit(double seconds);
     /// One glance of the player, with the money watched across it.
     void glance();
+    /// A tap meant for a balloon can land on a button drawn over it (the settings button over the
+    /// balloon box's top-left corner, the video button at the right edge). The players open menus
+    /// only inside a hand that closes them again, so a menu or video offer still open after a
+    /// glance came from such a touch: the player declines the offer and backs out of the menu.
+    void backOutOfStrayTouches();
     /// The money may fall only when a pot was paid for.
     void watchMoney(bool stocked);
     void noteMilestones(int day);

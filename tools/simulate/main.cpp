@@ -15,7 +15,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -79,11 +78,6 @@ bool parse(int argc, char** argv, Options& o) {
 std::string assetTree(const std::string& language) {
     if (language == ODEN_LANGUAGE) return ODEN_ASSET_DIR;
     return (fs::path(ODEN_ASSET_DIR).parent_path() / "asset-check" / language).string();
-}
-
-bool namesAFault(std::string line) {
-    std::transform(line.begin(), line.end(), line.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return line.find("error") != std::string::npos || line.find("exception") != std::string::npos;
 }
 
 // A new folder in memory where there is one: the stall saves every second, and a
