@@ -13,17 +13,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
 constexpr double DAY_ZERO = 1700006400;
 constexpr uint32_t SEED = 3;
-
-bool namesAFault(std::string line) {
-    std::transform(line.begin(), line.end(), line.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return line.find("error") != std::string::npos || line.find("exception") != std::string::npos;
-}
 
 }  // namespace
 

@@ -141,7 +141,8 @@ TEST_F(OyajiMenuTest, RowsUnlockWithTheMainEndingAndTheirComplaintsAndKeepTheirP
 }
 
 TEST_F(OyajiMenuTest, AReplayOpensOverTheNotesAndClosingItLeavesThemOpenWithTheGameMusic) {
-    record().end = true;
+    record().end = true;   // the main ending has been watched
+    record().endApplied = true;
     startStall();
     frame();
     openNotes();
