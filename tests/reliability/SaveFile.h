@@ -1,0 +1,21 @@
+// Looks at a save file from outside the game, with a connection of its own:
+// whether SQLite finds it whole, and its rows as text, so that two saves can
+// be told apart or found equal.
+#pragma once
+
+#include <string>
+
+namespace savefile {
+
+/// The result of "pragma integrity_check" on the file at `path` ("ok" when whole).
+std::string integrity(const std::string& path);
+/// Every row of the save tables, table by table in row order, one line each; "" when the file
+/// holds no save tables.
+std::string dump(const std::string& path);
+/// Files in `dir` (ending in '/') named "user.db.*" other than the companions "-wal", "-shm",
+/// "-journal": saves the game moved aside.
+int setAside(const std::string& dir);
+/// Prints "[figure] NAME COUNT" for the soak's totals.
+void figure(const char* name, long long count);
+
+}  // namespace savefile
