@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 namespace savefile {
@@ -56,15 +57,41 @@ std::string integrity(const std::string& path) {
     });
 }
 
+/// The save tables of `db` as dump() gives them.
+std::string dumpOf(sqlite3* db) {
+    if (rowsOf(db, "select name from sqlite_master where name = 'system'").empty()) return std::string();
+    std::string text;
+    for (const char* table : SAVE_TABLES) {
+        text += std::string("[") + table + "]\n" + rowsOf(db, std::string("select * from ") + table + " order by rowid");
+    }
+    return text;
+}
+
 std::string dump(const std::string& path) {
-    return withConnection(path, [](sqlite3* db) {
-        if (rowsOf(db, "select name from sqlite_master where name = 'system'").empty()) return std::string();
-        std::string text;
-        for (const char* table : SAVE_TABLES) {
-            text += std::string("[") + table + "]\n" + rowsOf(db, std::string("select * from ") + table + " order by rowid");
-        }
-        return text;
+    return withConnection(path, dumpOf);
+}
+
+std::string replayed(const std::string& schemaOf, const std::vector<std::string>& statements) {
+    const std::string schema = withConnection(schemaOf, [](sqlite3* db) {
+        return rowsOf(db, "select sql || ';' from sqlite_master where type = 'table'");
     });
+    sqlite3* memory = nullptr;
+    sqlite3_open(":memory:", &memory);
+    std::string text;
+    if (sqlite3_exec(memory, schema.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) text = "schema: " + schema;
+    for (const std::string& sql : statements) {
+        if (text.empty() && sqlite3_exec(memory, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+            text = std::string("cannot replay ") + sql + ": " + sqlite3_errmsg(memory);
+        }
+    }
+    if (text.empty()) text = dumpOf(memory);
+    sqlite3_close_v2(memory);
+    return text;
+}
+
+double lastTime(const std::string& path) {
+    const std::string value = withConnection(path, [](sqlite3* db) { return rowsOf(db, "select last_time from system"); });
+    return std::atof(value.c_str());
 }
 
 int setAside(const std::string& dir) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace savefile {
 
@@ -12,6 +13,11 @@ std::string integrity(const std::string& path);
 /// Every row of the save tables, table by table in row order, one line each; "" when the file
 /// holds no save tables.
 std::string dump(const std::string& path);
+/// The save tables as dump() gives them after `statements` run on an empty database with the
+/// tables of the file at `schemaOf`; what failed when they cannot.
+std::string replayed(const std::string& schemaOf, const std::vector<std::string>& statements);
+/// system.last_time of the save at `path` (0 when there is none).
+double lastTime(const std::string& path);
 /// Files in `dir` (ending in '/') named "user.db.*" other than the companions "-wal", "-shm",
 /// "-journal": saves the game moved aside.
 int setAside(const std::string& dir);
