@@ -89,6 +89,20 @@ std::string replayed(const std::string& schemaOf, const std::vector<std::string>
     return text;
 }
 
+std::string shape(const std::string& path) {
+    return withConnection(path, [](sqlite3* db) {
+        std::string text;
+        std::string tables = rowsOf(db, "select name from sqlite_master where type = 'table' order by name");
+        for (size_t start = 0, end; (end = tables.find('\n', start)) != std::string::npos; start = end + 1) {
+            const std::string table = tables.substr(start, end - start);
+            std::string columns = rowsOf(db, "select name from pragma_table_info('" + table + "') order by name");
+            for (char& c : columns) c = c == '\n' ? ' ' : c;
+            text += table + ": " + columns + "\n";
+        }
+        return text;
+    });
+}
+
 double lastTime(const std::string& path) {
     const std::string value = withConnection(path, [](sqlite3* db) { return rowsOf(db, "select last_time from system"); });
     return std::atof(value.c_str());

@@ -16,6 +16,8 @@ std::string dump(const std::string& path);
 /// The save tables as dump() gives them after `statements` run on an empty database with the
 /// tables of the file at `schemaOf`; what failed when they cannot.
 std::string replayed(const std::string& schemaOf, const std::vector<std::string>& statements);
+/// "table: column column ...", one line per table in name order; "" when the file has none.
+std::string shape(const std::string& path);
 /// system.last_time of the save at `path` (0 when there is none).
 double lastTime(const std::string& path);
 /// Files in `dir` (ending in '/') named "user.db.*" other than the companions "-wal", "-shm",

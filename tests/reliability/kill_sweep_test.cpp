@@ -5,28 +5,21 @@
 // last one whose commit returned, and at most a second of play is lost; the
 // next start plays on. The program is oden with the save probe
 // (save_probe.cpp), which logs the frames played and every save's statements.
+#include "Program.h"
 #include "SaveFile.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -138,43 +131,15 @@ RunLog readLog(const std::string& path) {
     return run;
 }
 
-/// Runs oden_probe on `dir`/`script` with its save in `dir`/save/; kills it after `killAfter` s (negative: never), or it
-/// kills itself where `selfKill` says ("" for nowhere). The exit status from waitpid.
-int runProgram(const std::string& dir, const char* script, const std::string& logPath, const std::string& outPath, double killAfter,
-               const std::string& selfKill) {
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        if (std::string(*e).rfind("ODEN_PROBE_", 0) != 0) env.push_back(*e);
-    }
-    env.push_back("ODEN_PROBE_LOG=" + logPath);
+/// Runs oden_probe on `dir`/`script` with its save in `dir`/save/; kills it after `killAfter` s
+/// (negative: never), or it kills itself where `selfKill` says ("" for nowhere).
+program::Outcome runProbe(const std::string& dir, const char* script, const std::string& logPath,
+                          const std::string& outPath, double killAfter, const std::string& selfKill) {
+    std::vector<std::string> env = {"ODEN_PROBE_LOG=" + logPath};
     if (!selfKill.empty()) env.push_back("ODEN_PROBE_KILL=" + selfKill);
-    const std::vector<std::string> args = {
-        ODEN_PROBE, "--headless", "--scene", "game", "--script", dir + script, "--writable", dir + "save/"};
-    std::vector<char*> argv, envp;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
-    argv.push_back(nullptr);
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, ODEN_PROBE, &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return -1;
-    const auto start = std::chrono::steady_clock::now();
-    int status = 0;
-    for (;;) {
-        if (waitpid(pid, &status, WNOHANG) == pid) return status;
-        const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if ((killAfter >= 0 && elapsed >= killAfter) || elapsed > 90) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            return elapsed > 90 ? -2 : status;
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
-    }
+    return program::run({ODEN_PROBE, "--headless", "--scene", "game", "--script", dir + script, "--writable",
+                         dir + "save/"},
+                        env, outPath, killAfter, 90);
 }
 
 /// The saves of every run so far, in order, and which was the last whose commit returned.
@@ -251,10 +216,10 @@ TEST_P(KillSweepTest, EveryKillLeavesOneWholeRecentSaveAndTheNextStartPlaysOn) {
                                                  : std::to_string(std::uniform_int_distribution<int>(1, 4)(random)) +
                                                        " " + std::to_string(std::uniform_int_distribution<int>(0, 260)(random));
         SCOPED_TRACE("run " + std::to_string(k) + " in " + dir + (fromOutside ? ", killed after " + std::to_string(killAfter) + " s" : ", killed at " + selfKill));
-        const int status = runProgram(dir, "play.script", logPath, outPath, killAfter, selfKill);
-        ASSERT_NE(status, -2) << "the program hung";
-        const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-        ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << "status " << status;
+        const program::Outcome outcome = runProbe(dir, "play.script", logPath, outPath, killAfter, selfKill);
+        ASSERT_FALSE(outcome.hung);
+        const bool killed = outcome.killed();
+        ASSERT_TRUE(killed || outcome.exitedOk()) << "status " << outcome.status;
         const RunLog run = readLog(logPath);
         history.add(run);
         if (fs::exists(userDb)) {
@@ -274,8 +239,8 @@ TEST_P(KillSweepTest, EveryKillLeavesOneWholeRecentSaveAndTheNextStartPlaysOn) {
     }
     // The next start plays to the end of the script and saves.
     const std::string logPath = dir + "run-last.probe";
-    const int status = runProgram(dir, "play-on.script", logPath, dir + "run-last.log", -1, "");
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    const program::Outcome outcome = runProbe(dir, "play-on.script", logPath, dir + "run-last.log", -1, "");
+    ASSERT_TRUE(outcome.exitedOk()) << "status " << outcome.status;
     const RunLog last = readLog(logPath);
     history.add(last);
     ASSERT_FALSE(last.saves.empty());
