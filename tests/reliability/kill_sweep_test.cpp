@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -27,9 +28,13 @@ namespace {
 
 constexpr int CHAINS = 10;
 constexpr double FRAME_SECONDS = 1.0 / 60;
-// A save is handed over each second of play; it copies the previous frame's record, and the
-// writer may still be busy with it for a frame or two when the kill comes.
-constexpr double MOST_PLAY_LOST = 1.0 + 3 * FRAME_SECONDS;
+// A save is handed over each second of play with the previous frame's record. The writer
+// needs a moment to take a copy and write it; headless frames run several times faster than
+// the screen's, so the frames of the last 50 ms before the kill are allowed too, up to half a
+// second of play: a save lost whole would cost a second more.
+constexpr double MOST_PLAY_LOST = 1.0 + 2 * FRAME_SECONDS;
+constexpr double WRITER_MOMENT = 0.05;        // s of real time
+constexpr size_t MOST_FRAMES_IN_THE_MOMENT = 30;
 
 bool soak() {
     const char* value = std::getenv("ODEN_SOAK");
@@ -92,7 +97,15 @@ struct Save {
 /// What one run's probe log says.
 struct RunLog {
     std::vector<double> frames;   // wall clock of each frame played
+    std::vector<double> steady;   // the process's steady clock at each
     std::vector<Save> saves;
+
+    /// Frames played in the writer's moment before the last one (at most MOST_FRAMES_IN_THE_MOMENT).
+    size_t framesInTheLastMoment() const {
+        size_t n = 0;
+        while (n < steady.size() && steady[steady.size() - 1 - n] >= steady.back() - WRITER_MOMENT) ++n;
+        return std::min(n, MOST_FRAMES_IN_THE_MOMENT);
+    }
 };
 
 RunLog readLog(const std::string& path) {
@@ -103,7 +116,10 @@ RunLog readLog(const std::string& path) {
     auto is = [](const std::string& line, const char* sql) { return line.rfind(std::string("S ") + sql, 0) == 0; };
     for (std::string line; std::getline(in, line);) {
         if (line.rfind("F ", 0) == 0) {
-            run.frames.push_back(std::atof(line.c_str() + 2));
+            double clock = 0, steady = 0;
+            std::sscanf(line.c_str() + 2, "%lf %lf", &clock, &steady);
+            run.frames.push_back(clock);
+            run.steady.push_back(steady);
         } else if (is(line, "BEGIN")) {
             current = Save();
             open = true;
@@ -205,6 +221,7 @@ TEST_P(KillSweepTest, EveryKillLeavesOneWholeRecentSaveAndTheNextStartPlaysOn) {
     const std::string userDb = dir + "save/user.db";
     History history;
     double mostLost = 0;
+    size_t mostInTheMoment = 0;
     int survived = 0;
     for (int k = 0; k < kills; ++k) {
         const std::string logPath = dir + "run-" + std::to_string(k) + ".probe";
@@ -231,8 +248,10 @@ TEST_P(KillSweepTest, EveryKillLeavesOneWholeRecentSaveAndTheNextStartPlaysOn) {
         if (held == -1) continue;   // killed before the first save of a new game
         const double lost = playLost(run, userDb);
         if (killed) {
-            EXPECT_LE(lost, MOST_PLAY_LOST);
+            const size_t moment = run.framesInTheLastMoment();
+            EXPECT_LE(lost, MOST_PLAY_LOST + double(moment) * FRAME_SECONDS) << moment << " frames in the last moment";
             mostLost = std::max(mostLost, lost);
+            mostInTheMoment = std::max(mostInTheMoment, moment);
             ++survived;
         }
         ASSERT_EQ(savefile::setAside(dir + "save/"), 0);
@@ -249,7 +268,8 @@ TEST_P(KillSweepTest, EveryKillLeavesOneWholeRecentSaveAndTheNextStartPlaysOn) {
     EXPECT_EQ(history.heldBy(userDb), long(history.saves.size()) - 1);
     EXPECT_EQ(savefile::setAside(dir + "save/"), 0);
     savefile::figure("kills_survived", survived);
-    std::printf("most play lost at a kill: %.3f s\n", mostLost);
+    std::printf("most play lost at a kill: %.3f s (at most %zu frames in the writer's moment)\n", mostLost,
+                mostInTheMoment);
 }
 
 INSTANTIATE_TEST_SUITE_P(Chains, KillSweepTest, ::testing::Range(0, CHAINS));

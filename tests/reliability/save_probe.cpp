@@ -1,8 +1,8 @@
 // Linked into oden_probe, the desktop program as the kill sweep runs it. With
 // ODEN_PROBE_LOG set, it appends to that file, unbuffered so that a killed
 // process leaves every line it wrote:
-//   "F <clock>"  each frame the game plays (not while in the background), with
-//                the wall clock that frame reads;
+//   "F <clock> <seconds>"  each frame the game plays (not while in the background):
+//                the wall clock that frame reads, and the process's steady clock;
 //   "S <sql>"    each statement on the save connection, with its values, as it starts;
 //   "C"          once a commit on the save connection has returned.
 // With ODEN_PROBE_KILL="SAVE EVENT" the process kills itself (SIGKILL) at that event (from 0:
@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -68,8 +69,10 @@ int onTrace(unsigned type, void*, void* p, void*) {
 
 void hookFrames() {
     engine::Director::getInstance()->getScheduler()->scheduleUpdate(&frameHookTarget, INT_MIN, false, [](float) {
-        char line[64];
-        std::snprintf(line, sizeof line, "F %.6f", engine::wallClockNow());
+        const double steady =
+            std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+        char line[96];
+        std::snprintf(line, sizeof line, "F %.6f %.6f", engine::wallClockNow(), steady);
         writeLine(line);
     });
 }
