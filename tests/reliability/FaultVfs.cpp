@@ -161,13 +161,13 @@ int xUnfetch(sqlite3_file*, sqlite3_int64, void*) {
 }
 
 const sqlite3_io_methods IO_METHODS = {
-    3,        xClose,      xRead,       xWrite,          xTruncate,  xSync,
-    xFileSize, xLock,      xUnlock,     xCheckReservedLock, xFileControl, xSectorSize,
-    xDeviceCharacteristics, xShmMap, xShmLock, xShmBarrier, xShmUnmap, xFetch,
+    3,           xClose,       xRead,       xWrite,    xTruncate,   xSync,     xFileSize,
+    xLock,       xUnlock,      xCheckReservedLock,     xFileControl, xSectorSize,
+    xDeviceCharacteristics,    xShmMap,     xShmLock,  xShmBarrier, xShmUnmap, xFetch,
     xUnfetch,
 };
 
-int xOpen(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags) {
+int xOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags) {
     State& s = state();
     File* file = fileOf(f);
     file->base.pMethods = nullptr;
@@ -184,7 +184,6 @@ int xOpen(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* f, int flags, i
     } else {
         file->path.~basic_string();
     }
-    (void)vfs;
     return rc;
 }
 

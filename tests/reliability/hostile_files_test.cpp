@@ -5,6 +5,7 @@
 // saves. Under scripts/test --sanitize this runs the ASan+UBSan program.
 #include "Program.h"
 #include "SaveFile.h"
+#include "Soak.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +21,6 @@ namespace {
 
 constexpr int SHARDS = 8;
 constexpr double MOST_SECONDS = 60;   // a start that takes longer hangs
-
-bool soak() {
-    const char* value = std::getenv("ODEN_SOAK");
-    return value && *value && std::string(value) != "0";
-}
 
 // A start of the stall: a swipe (through the help pages when the save is new), a save.
 const char* const PLAY = R"(wait 0.3
@@ -65,7 +61,7 @@ TEST_P(HostileFilesTest, NoFileCrashesHangsOrLocksThePlayerOut) {
     const std::string corpus = root + "corpus/";
     const std::string command = "python3 " CORPUS_PY " " + good + " " + corpus + " --shard " +
                                 std::to_string(GetParam()) + "/" + std::to_string(SHARDS) + " --every " +
-                                (soak() ? "1" : "24") + " > " + root + "corpus.count";
+                                (reliability::soak() ? "1" : "24") + " > " + root + "corpus.count";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
     int tried = 0;

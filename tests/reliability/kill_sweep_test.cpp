@@ -7,6 +7,7 @@
 // (save_probe.cpp), which logs the frames played and every save's statements.
 #include "Program.h"
 #include "SaveFile.h"
+#include "Soak.h"
 
 #include <gtest/gtest.h>
 
@@ -35,11 +36,6 @@ constexpr double FRAME_SECONDS = 1.0 / 60;
 constexpr double MOST_PLAY_LOST = 1.0 + 2 * FRAME_SECONDS;
 constexpr double WRITER_MOMENT = 0.05;        // s of real time
 constexpr size_t MOST_FRAMES_IN_THE_MOMENT = 30;
-
-bool soak() {
-    const char* value = std::getenv("ODEN_SOAK");
-    return value && *value && std::string(value) != "0";
-}
 
 // Play on the stall: the help pages swiped away (on the first start), balloons collected,
 // guests tapped, the app sent away and back, time away to catch up.
@@ -103,7 +99,7 @@ struct RunLog {
     /// Frames played in the writer's moment before the last one (at most MOST_FRAMES_IN_THE_MOMENT).
     size_t framesInTheLastMoment() const {
         size_t n = 0;
-        while (n < steady.size() && steady[steady.size() - 1 - n] >= steady.back() - WRITER_MOMENT) ++n;
+        while (!steady.empty() && n < steady.size() && steady[steady.size() - 1 - n] >= steady.back() - WRITER_MOMENT) ++n;
         return std::min(n, MOST_FRAMES_IN_THE_MOMENT);
     }
 };
@@ -216,38 +212,41 @@ protected:
 };
 
 TEST_P(KillSweepTest, EveryKillLeavesOneWholeRecentSaveAndTheNextStartPlaysOn) {
-    const int kills = soak() ? 100 : 4;
-    std::mt19937 random{unsigned(GetParam() * 7919 + (soak() ? 1 : 0))};
+    const int kills = reliability::soak() ? 100 : 4;
+    std::mt19937 random{unsigned(GetParam() * 7919 + (reliability::soak() ? 1 : 0))};
     const std::string userDb = dir + "save/user.db";
     History history;
     double mostLost = 0;
     size_t mostInTheMoment = 0;
     int survived = 0;
-    for (int k = 0; k < kills; ++k) {
+    // Until the chain has its kills (a run may reach the end of its script first).
+    for (int k = 0; survived < kills && k < 2 * kills; ++k) {
         const std::string logPath = dir + "run-" + std::to_string(k) + ".probe";
         const std::string outPath = dir + "run-" + std::to_string(k) + ".log";
         // Half of the kills come from outside at any moment, half in the middle of a save.
         const bool fromOutside = k % 2 == 0;
         const double killAfter = fromOutside ? std::uniform_real_distribution<double>(0.2, 4.0)(random) : -1;
-        const std::string selfKill = fromOutside ? ""
-                                                 : std::to_string(std::uniform_int_distribution<int>(1, 4)(random)) +
-                                                       " " + std::to_string(std::uniform_int_distribution<int>(0, 260)(random));
-        SCOPED_TRACE("run " + std::to_string(k) + " in " + dir + (fromOutside ? ", killed after " + std::to_string(killAfter) + " s" : ", killed at " + selfKill));
+        std::string selfKill;
+        if (!fromOutside) {
+            const int save = std::uniform_int_distribution<int>(1, 4)(random);
+            selfKill = std::to_string(save) + " " + std::to_string(std::uniform_int_distribution<int>(0, 260)(random));
+        }
+        SCOPED_TRACE("run " + std::to_string(k) + " in " + dir +
+                     (fromOutside ? ", killed after " + std::to_string(killAfter) + " s" : ", killed at " + selfKill));
         const program::Outcome outcome = runProbe(dir, "play.script", logPath, outPath, killAfter, selfKill);
         ASSERT_FALSE(outcome.hung);
-        const bool killed = outcome.killed();
-        ASSERT_TRUE(killed || outcome.exitedOk()) << "status " << outcome.status;
+        ASSERT_TRUE(outcome.killed() || outcome.exitedOk()) << "status " << outcome.status;
         const RunLog run = readLog(logPath);
         history.add(run);
         if (fs::exists(userDb)) {
             ASSERT_EQ(savefile::integrity(userDb), "ok");
         }
+        // -1: killed before the first save of a new game.
         const long held = fs::exists(userDb) ? history.heldBy(userDb) : -1;
         ASSERT_NE(held, -2) << "the file holds no save the program wrote:\n" << savefile::dump(userDb);
         EXPECT_GE(held, history.lastCommitted) << "a save whose commit returned was lost";
-        if (held == -1) continue;   // killed before the first save of a new game
-        const double lost = playLost(run, userDb);
-        if (killed) {
+        if (outcome.killed()) {
+            const double lost = held == -1 ? double(run.frames.size()) * FRAME_SECONDS : playLost(run, userDb);
             const size_t moment = run.framesInTheLastMoment();
             EXPECT_LE(lost, MOST_PLAY_LOST + double(moment) * FRAME_SECONDS) << moment << " frames in the last moment";
             mostLost = std::max(mostLost, lost);
@@ -267,6 +266,7 @@ TEST_P(KillSweepTest, EveryKillLeavesOneWholeRecentSaveAndTheNextStartPlaysOn) {
     EXPECT_EQ(savefile::integrity(userDb), "ok");
     EXPECT_EQ(history.heldBy(userDb), long(history.saves.size()) - 1);
     EXPECT_EQ(savefile::setAside(dir + "save/"), 0);
+    EXPECT_EQ(survived, kills);
     savefile::figure("kills_survived", survived);
     std::printf("most play lost at a kill: %.3f s (at most %zu frames in the writer's moment)\n", mostLost,
                 mostInTheMoment);

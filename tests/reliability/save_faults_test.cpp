@@ -6,6 +6,7 @@
 // works once the fault is gone.
 #include "FaultVfs.h"
 #include "SaveFile.h"
+#include "Soak.h"
 
 #include "game_test.h"
 #include "master_fixture.h"
@@ -32,11 +33,6 @@ void PrintTo(const FaultCase& c, std::ostream* out) {
     *out << faultvfs::nameOf(c.fault) << (c.synced ? ", synced save" : ", per-second save");
 }
 
-bool soak() {
-    const char* value = std::getenv("ODEN_SOAK");
-    return value && *value && std::string(value) != "0";
-}
-
 }  // namespace
 
 class SaveFaultTest : public GameTest, public ::testing::WithParamInterface<FaultCase> {
@@ -45,7 +41,7 @@ protected:
         faultvfs::install();
         GameTest::SetUp();
         // Enough complaints that a save spans several pages; in the soak, a checkpoint's worth.
-        shipMaster("jp", soak() ? fixture::generatedContent(40, 100, 30) : fixture::generatedContent(8, 20, 18));
+        shipMaster("jp", reliability::soak() ? fixture::generatedContent(40, 100, 30) : fixture::generatedContent(8, 20, 18));
         GameSystemData::initGameSystemData();
     }
     void TearDown() override {
