@@ -62,7 +62,8 @@ std::string dumpOf(sqlite3* db) {
     if (rowsOf(db, "select name from sqlite_master where name = 'system'").empty()) return std::string();
     std::string text;
     for (const char* table : SAVE_TABLES) {
-        text += std::string("[") + table + "]\n" + rowsOf(db, std::string("select * from ") + table + " order by rowid");
+        const std::string rows = rowsOf(db, std::string("select * from ") + table + " order by rowid");
+        text += std::string("[") + table + "]\n" + rows;
     }
     return text;
 }
@@ -104,7 +105,8 @@ std::string shape(const std::string& path) {
 }
 
 double lastTime(const std::string& path) {
-    const std::string value = withConnection(path, [](sqlite3* db) { return rowsOf(db, "select last_time from system"); });
+    const std::string value =
+        withConnection(path, [](sqlite3* db) { return rowsOf(db, "select last_time from system"); });
     return std::atof(value.c_str());
 }
 
@@ -115,7 +117,8 @@ int setAside(const std::string& dir) {
         if (name.rfind("user.db.", 0) != 0) continue;
         bool companion = false;
         for (const std::string end : {"-wal", "-shm", "-journal"}) {
-            companion = companion || (name.size() > end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0);
+            companion = companion ||
+                        (name.size() > end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0);
         }
         if (!companion) ++n;
     }

@@ -99,7 +99,8 @@ struct RunLog {
     /// Frames played in the writer's moment before the last one (at most MOST_FRAMES_IN_THE_MOMENT).
     size_t framesInTheLastMoment() const {
         size_t n = 0;
-        while (!steady.empty() && n < steady.size() && steady[steady.size() - 1 - n] >= steady.back() - WRITER_MOMENT) ++n;
+        if (steady.empty()) return 0;
+        while (n < steady.size() && steady[steady.size() - 1 - n] >= steady.back() - WRITER_MOMENT) ++n;
         return std::min(n, MOST_FRAMES_IN_THE_MOMENT);
     }
 };

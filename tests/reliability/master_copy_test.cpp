@@ -52,7 +52,8 @@ TEST_P(MasterCopyTest, IsCopiedAgainFromTheShippedFile) {
     const std::string copy = writable() + "master.db";
     ASSERT_EQ(fixture::runSql(copy, c.sql), "");
     if (c.garbledTable) {
-        const std::string query = std::string("select rootpage from sqlite_master where name = '") + c.garbledTable + "'";
+        const std::string query =
+            std::string("select rootpage from sqlite_master where name = '") + c.garbledTable + "'";
         const size_t page = std::stoul(fixture::queryColumn(copy, query).at(0));
         const size_t pageSize = std::stoul(fixture::queryColumn(copy, "pragma page_size").at(0));
         std::string bytes = readFile(copy);

@@ -1,7 +1,7 @@
 // The save under file-system faults: for each n over a whole save (the save
 // and the close that folds the WAL back into the file), the n-th write or
 // sync fails, the disk is full from the n-th write on, or the power goes at
-// the n-th write. Afterwards the file holds one whole save (the previous one
+// the n-th write or sync. Afterwards the file holds one whole save (the previous one
 // unless the new one was on disk), the failure was logged, and the next save
 // works once the fault is gone.
 #include "FaultVfs.h"
@@ -14,7 +14,6 @@
 #include "data/GameSystemData.h"
 #include "data/PlayerRecord.h"
 
-#include <cstdlib>
 #include <string>
 
 using faultvfs::Fault;
@@ -40,8 +39,9 @@ protected:
     void SetUp() override {
         faultvfs::install();
         GameTest::SetUp();
-        // Enough complaints that a save spans several pages; in the soak, a checkpoint's worth.
-        shipMaster("jp", reliability::soak() ? fixture::generatedContent(40, 100, 30) : fixture::generatedContent(8, 20, 18));
+        // Enough complaints that a save spans several pages; in the soak, many more.
+        shipMaster("jp", reliability::soak() ? fixture::generatedContent(40, 100, 30)
+                                             : fixture::generatedContent(8, 20, 18));
         GameSystemData::initGameSystemData();
     }
     void TearDown() override {

@@ -97,7 +97,9 @@ struct Install {
             std::perror(path);
             std::exit(2);
         }
-        if (const char* kill = std::getenv("ODEN_PROBE_KILL")) std::sscanf(kill, "%ld %ld", &killTransaction, &killEvent);
+        if (const char* kill = std::getenv("ODEN_PROBE_KILL")) {
+            std::sscanf(kill, "%ld %ld", &killTransaction, &killEvent);
+        }
         sqlite3_auto_extension(reinterpret_cast<void (*)()>(onOpen));
     }
 } install;
