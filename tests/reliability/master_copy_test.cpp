@@ -1,7 +1,8 @@
-// A working copy of the content that carries the current version but cannot
-// serve as content (damaged, or missing tables or columns the shipped file
-// has) would stay for good, and the stall would have no guests or foods: it
-// is copied again from the shipped file when the launch opens it.
+// The content's working copy damaged or edited. One that carries the current
+// version but cannot serve as content (damaged, or missing tables or columns
+// the shipped file has) would stay for good, and the stall would have no
+// guests or foods: it is copied again from the shipped file when the launch
+// opens it. Edited values are read without overflow.
 #include "game_test.h"
 #include "master_fixture.h"
 
@@ -9,6 +10,8 @@
 #include "data/DBHelper.h"
 #include "data/FoodDAO.h"
 #include "data/MasterDB.h"
+
+#include <climits>
 
 namespace {
 
@@ -71,3 +74,13 @@ TEST_P(MasterCopyTest, IsCopiedAgainFromTheShippedFile) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, MasterCopyTest, ::testing::ValuesIn(DAMAGED_COPIES),
                          [](const ::testing::TestParamInfo<DamagedCopy>& info) { return info.param.name; });
+
+using EditedContentTest = MasterCopyTest;
+
+TEST_F(EditedContentTest, TheLargestFoodIdGivesTheLargestInitialFoodLevel) {
+    ASSERT_EQ(fixture::runSql(assets() + "localize_jp/DB/master.db",
+                              "update food set id = 9223372036854775807 where id = (select max(id) from food);"
+                              "update food set release_conditions = 0;"),
+              "");
+    EXPECT_EQ(FoodDAO::getFoodInitLevel(), INT_MAX);
+}
