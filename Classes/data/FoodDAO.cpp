@@ -4,7 +4,6 @@
 #include "data/MasterDB.h"
 #include "data/SqlStatement.h"
 
-#include <algorithm>
 #include <climits>
 
 std::vector<FoodDTO> FoodDAO::getAllFoods() {
@@ -23,6 +22,7 @@ int FoodDAO::getFoodInitLevel() {
     DbSession<MasterDB> session;
     SqlStatement row(session.db(), "select max(id) from food where release_conditions = 0;");
     if (!row.step()) return 0;
-    // A NULL maximum reads as 0; 64-bit, so that the largest id + 1 cannot overflow.
-    return int(std::min<long long>(row.columnInt64(0) + 1, INT_MAX));
+    // A NULL maximum reads as 0; 64-bit and compared before adding, so that no id overflows.
+    const long long largest = row.columnInt64(0);
+    return largest >= INT_MAX ? INT_MAX : int(largest + 1);
 }

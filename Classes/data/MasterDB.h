@@ -1,7 +1,10 @@
 // The content database "master.db": a working copy in the writable directory
 // of the file shipped in the language folder, replaced by a fresh copy when
-// its stored version is below 4. One read-only connection serves the process;
-// it is made anew when the language changes.
+// its stored version is below 4, or when it cannot serve as content (SQLite
+// finds it damaged, or it lacks a table or column of the shipped file): the
+// game never writes it, so such a copy would otherwise stay for good. One
+// read-only connection serves the process; it is made anew when the language
+// changes.
 #pragma once
 
 #include "data/DBHelper.h"
@@ -17,6 +20,9 @@ public:
 private:
     friend class DBSingleton<MasterDB>;
     MasterDB();
+    /// Why the open working copy cannot serve as content, or "" when it can (or when the shipped
+    /// file is no database to compare it with).
+    std::string unusableReason();
 
     std::string language;   // getLocalizeStr when connected
 };

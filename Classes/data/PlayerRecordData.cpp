@@ -3,6 +3,7 @@
 #include "data/GameSystemData.h"
 #include "data/UserDbDAO.h"
 
+#include "engine/Clock.h"
 #include "engine/Log.h"
 
 #include <string>
@@ -15,6 +16,12 @@ constexpr int NOT_MET = -1;
 constexpr int EMPTY_STOCK_SLOT = -1;   // a slot stocked with no food
 constexpr int MONEY_MAX = 999999999;
 constexpr float FULL_POT = 10800.0f;   // s of selling
+// No save of the game carries a time before 2023-01-01 UTC. An older one (an edited save, a
+// device clock that had been reset) would have the start catch up decades in ten-second steps,
+// a freeze of minutes; it loads as an absence of thirty days, which, the pot running dry within
+// hours, plays out as any long absence does.
+constexpr double EARLIEST_SAVE_TIME = 1672531200.0;   // s since the epoch
+constexpr double LONG_ABSENCE = 30 * 86400.0;         // s
 
 /// `value` within low .. high (NaN as low); one log line naming `field` when it was not.
 template <typename T>
@@ -44,6 +51,13 @@ PlayerRecordData::PlayerRecordData() {
 
 void PlayerRecordData::bringIntoRange() {
     money = keptWithin("money", money, 0, MONEY_MAX);
+    // 0 is no time yet; a time ahead (a clock set back) runs nothing and is kept.
+    if (lastTime != 0 && lastTime < EARLIEST_SAVE_TIME) {
+        const double longAgo = engine::wallClockNow() - LONG_ABSENCE;
+        engine::log("PlayerRecordData: lastTime %f is before any save of the game; using %f (thirty days ago)",
+                    lastTime, longAgo);
+        lastTime = longAgo;
+    }
     foodBalance = keptWithin("foodBalance", foodBalance, 0.0f, FULL_POT);
     if (init != 0 && init != 1) {
         engine::log("PlayerRecordData: init %d is outside 0..1; using 1", init);

@@ -56,8 +56,8 @@ public:
 
 private:
     void resetSeatsStockAndBalloons();
-    /// Money, pot, init, food level and stock ids from a save (or the content) brought into
-    /// their ranges, one log line for each value changed.
+    /// Money, pot, init, food level, stock ids and the saved time from a save (or the content)
+    /// brought into their ranges, one log line for each value changed.
     void bringIntoRange();
     void fillNewSave();
     /// Foods a save does not list (older content) read as locked unless below foodLevel.

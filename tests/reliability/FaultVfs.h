@@ -1,0 +1,44 @@
+// A SQLite VFS for tests that wraps the system's default one and, on the
+// save's files ("user.db" and its journal and WAL), counts writes and syncs
+// and injects one fault at a chosen count: a failed write, a failed sync, a
+// full disk, or a power cut. Installed as the default VFS, so the game's own
+// connections go through it unchanged.
+//
+// Power cuts: the shim keeps, per save file, the bytes as of its last sync
+// (or as found when first opened); losePower() puts those back, which drops
+// every write that was not yet synced, as a machine losing power would.
+#pragma once
+
+#include <string>
+
+namespace faultvfs {
+
+enum class Fault {
+    None,
+    FailWrite,   // the n-th write fails (I/O error) and later ones work
+    FailSync,    // the n-th sync fails (I/O error) and later ones work
+    DiskFull,    // the n-th write and every later one report a full disk
+    PowerCut,    // from the n-th write or sync on (counted together), nothing reaches the disk
+};
+
+/// The fault's name, for test output.
+const char* nameOf(Fault fault);
+
+/// Registers the shim as the default VFS (once per process; later calls do nothing).
+void install();
+/// Counts restart at 0; the n-th write (the n-th sync for FailSync, the n-th of either for
+/// PowerCut) from now on, counted from 1, gets `fault`. n = 0 injects nothing and only counts.
+void arm(Fault fault, int n);
+/// No fault from now on (counts go on).
+void disarm();
+/// Writes and syncs on save files since the last arm().
+int writes();
+int syncs();
+/// Faults injected since install(): writes or syncs that were made to fail.
+int injected();
+/// Puts every save file back as of its last sync and disarms. Close every connection first.
+void losePower();
+/// Forgets the files' synced states (a test's directory is about to go).
+void forgetFiles();
+
+}  // namespace faultvfs

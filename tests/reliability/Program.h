@@ -1,0 +1,26 @@
+// Runs a program of the build as a separate process, for the tests that kill
+// it or feed it hostile files.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace program {
+
+struct Outcome {
+    int status = 0;       // as waitpid gives it
+    bool hung = false;    // it outlived the time allowed and was killed
+    bool killed() const;  // ended by SIGKILL
+    bool exitedOk() const;
+};
+
+/// Runs `args` (args[0] the program's path) with `extraEnv` ("NAME=value") added to this
+/// process's environment, its output and errors into `outPath`. Kills it with SIGKILL after
+/// `killAfter` s (negative: never), or as hung after `hangAfter` s.
+Outcome run(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv,
+            const std::string& outPath, double killAfter, double hangAfter);
+
+/// The whole file as text ("" when missing).
+std::string readText(const std::string& path);
+
+}  // namespace program

@@ -1,0 +1,93 @@
+// The program on hostile files: damaged and edited saves, content databases
+// and settings (written by corpus.py from a good writable directory). On each,
+// the program starts, plays a little and ends without a crash, a hang or a
+// sanitizer report; the start after it reaches the stall with its content and
+// saves. Under scripts/test --sanitize this runs the ASan+UBSan program.
+#include "Program.h"
+#include "SaveFile.h"
+#include "Soak.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int SHARDS = 8;
+constexpr double MOST_SECONDS = 60;   // a start that takes longer hangs
+
+// A start of the stall: a swipe (through the help pages when the save is new), a save.
+const char* const PLAY = R"(wait 0.3
+drag 500 600 100 600 10
+wait 0.9
+)";
+const char* const SHIPPED_MASTER = ODEN_ASSET_DIR "/localize_" ODEN_LANGUAGE "/DB/master.db";
+
+/// A start of the program on the writable directory `dir`, output into `out`.
+program::Outcome start(const std::string& script, const std::string& dir, const std::string& out) {
+    return program::run({ODEN_EXE, "--headless", "--scene", "game", "--script", script, "--writable", dir}, {}, out,
+                        -1, MOST_SECONDS);
+}
+
+}  // namespace
+
+class HostileFilesTest : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "oden_hostile_XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root = pattern + "/";
+        script = root + "play.script";
+        std::ofstream(script) << PLAY;
+    }
+    void TearDown() override {
+        if (!HasFailure()) fs::remove_all(root);
+    }
+    std::string root;
+    std::string script;
+};
+
+TEST_P(HostileFilesTest, NoFileCrashesHangsOrLocksThePlayerOut) {
+    // The good directory: a few seconds of play on a new save.
+    const std::string good = root + "good/";
+    fs::create_directories(good);
+    ASSERT_TRUE(start(script, good, root + "good.log").exitedOk()) << program::readText(root + "good.log");
+    const std::string corpus = root + "corpus/";
+    const std::string command = "python3 " CORPUS_PY " " + good + " " + corpus + " --shard " +
+                                std::to_string(GetParam()) + "/" + std::to_string(SHARDS) + " --every " +
+                                (reliability::soak() ? "1" : "24") + " > " + root + "corpus.count";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+
+    int tried = 0;
+    for (const auto& entry : fs::directory_iterator(corpus)) {
+        const std::string name = entry.path().filename().string();
+        const std::string dir = entry.path().string() + "/";
+        SCOPED_TRACE(name + " in " + dir);
+        const program::Outcome first = start(script, dir, root + name + ".first.log");
+        EXPECT_TRUE(first.exitedOk()) << "status " << first.status << (first.hung ? " (hung)" : "") << "\n"
+                                      << program::readText(root + name + ".first.log");
+        const std::string secondLog = root + name + ".second.log";
+        const program::Outcome second = start(script, dir, secondLog);
+        ASSERT_TRUE(second.exitedOk()) << "status " << second.status << (second.hung ? " (hung)" : "");
+        const std::string log = program::readText(secondLog);
+        EXPECT_NE(log.find("new GameMan"), std::string::npos) << log;
+        EXPECT_NE(log.find("データ保存に成功"), std::string::npos) << log;
+        EXPECT_EQ(log.find("データ保存に失敗"), std::string::npos) << log;
+        EXPECT_EQ(savefile::integrity(dir + "user.db"), "ok");
+        EXPECT_EQ(savefile::dump(dir + "user.db").find("[system]\n[state]"), std::string::npos) << "nothing saved";
+        EXPECT_EQ(savefile::integrity(dir + "master.db"), "ok");
+        EXPECT_EQ(savefile::shape(dir + "master.db"), savefile::shape(SHIPPED_MASTER)) << "the content is gone";
+        ++tried;
+        if (!HasFailure()) fs::remove_all(dir);
+    }
+    EXPECT_GT(tried, 0);
+    savefile::figure("hostile_files_tried", tried);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, HostileFilesTest, ::testing::Range(0, SHARDS));
