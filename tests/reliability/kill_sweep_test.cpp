@@ -30,9 +30,9 @@ namespace {
 constexpr int CHAINS = 10;
 constexpr double FRAME_SECONDS = 1.0 / 60;
 // A save is handed over each second of play with the previous frame's record. The writer
-// needs a moment to take a copy and write it; headless frames run several times faster than
-// the screen's, so the frames of the last 50 ms before the kill are allowed too, up to half a
-// second of play: a save lost whole would cost a second more.
+// needs a moment to take a copy and write it, so the frames of the last 50 ms before the kill
+// are allowed too (the probe plays at the screen's 60 frames a second), up to half a second of
+// play: a save lost whole would cost a second more.
 constexpr double MOST_PLAY_LOST = 1.0 + 2 * FRAME_SECONDS;
 constexpr double WRITER_MOMENT = 0.05;        // s of real time
 constexpr size_t MOST_FRAMES_IN_THE_MOMENT = 30;

@@ -1,6 +1,7 @@
 // Linked into oden_probe, the desktop program as the kill sweep runs it. With
 // ODEN_PROBE_LOG set, it appends to that file, unbuffered so that a killed
 // process leaves every line it wrote:
+// It paces the frames at the screen's 60 a second.
 //   "F <clock> <seconds>"  each frame the game plays (not while in the background):
 //                the wall clock that frame reads, and the process's steady clock;
 //   "S <sql>"    each statement on the save connection, with its values, as it starts;
@@ -24,8 +25,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 
 namespace {
+
+constexpr double SCREEN_FRAME_SECONDS = 1.0 / 60;
 
 int logFile = -1;
 long killTransaction = -1;
@@ -67,10 +71,21 @@ int onTrace(unsigned type, void*, void* p, void*) {
     return 0;
 }
 
+double steadyNow() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 void hookFrames() {
     engine::Director::getInstance()->getScheduler()->scheduleUpdate(&frameHookTarget, INT_MIN, false, [](float) {
-        const double steady =
-            std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+        // Frames at the screen's pace, as on a phone: a headless script that draws nothing runs
+        // them as fast as it can, and the writer's moment would then span many frames of play.
+        static double lastFrame = 0;
+        const double due = lastFrame + SCREEN_FRAME_SECONDS;
+        if (lastFrame > 0 && steadyNow() < due) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(due - steadyNow()));
+        }
+        const double steady = steadyNow();
+        lastFrame = steady;
         char line[96];
         std::snprintf(line, sizeof line, "F %.6f %.6f", engine::wallClockNow(), steady);
         writeLine(line);
