@@ -14,8 +14,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <regex>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -92,6 +93,29 @@ std::string masterDb() {
 // Where `text` first appears in the log, or npos.
 size_t at(const std::string& log, const std::string& text) { return log.find(text); }
 
+// The stall's log lines for a paid check-out and for a stocking.
+const char* const PAID = "GameMan: guest ";
+const char* const STOCKED = "stocked foods ";
+
+struct Payment {
+    int bill;
+    int money;   // after the payment
+};
+
+// Every "guest G in seat S paid N; money M" line of `log`, in order.
+std::vector<Payment> paymentsIn(const std::string& log) {
+    std::vector<Payment> payments;
+    for (size_t from = log.find(PAID); from != std::string::npos; from = log.find(PAID, from + 1)) {
+        int guest = 0, seat = 0;
+        Payment payment{};
+        if (std::sscanf(log.c_str() + from, "GameMan: guest %d in seat %d paid %d; money %d", &guest, &seat, &payment.bill,
+                        &payment.money) == 4) {
+            payments.push_back(payment);
+        }
+    }
+    return payments;
+}
+
 // A point of `picture` that it covers fully (alpha 255), away from the blinking prompt.
 engine::Vec2 opaquePoint(const SDL_Surface& picture) {
     for (int y = 1100; y > 400; y -= 20)
@@ -139,25 +163,26 @@ TEST(EndToEnd, FirstLaunch) {
     EXPECT_TRUE(differs(*newGuest, *seated, {40, 560})) << "the new guest's popup was closed";
     EXPECT_GE(query(save, "select count(*) from character where regular >= 0"), 1);
     EXPECT_GT(query(save, "select sum(count) from guchi"), 0);
-    const std::regex paid("guest \\d+ in seat \\d paid (\\d+); money (\\d+)");
-    std::smatch firstPayment;
-    ASSERT_TRUE(std::regex_search(log, firstPayment, paid)) << log;
-    EXPECT_GT(std::stoi(firstPayment[1]), 0);
-    EXPECT_EQ(firstPayment[1], firstPayment[2]) << "the first bill is the first money";
+    const std::vector<Payment> payments = paymentsIn(log);
+    ASSERT_FALSE(payments.empty()) << log;
+    EXPECT_GT(payments.front().bill, 0);
+    EXPECT_EQ(payments.front().bill, payments.front().money) << "the first bill is the first money";
 
     // The new food: unlocked by the money earned, chosen by hand, paid for at its price.
     const double threshold = query(masterDb(), "select release_conditions from food where id = " + std::to_string(NEW_FOOD));
     const double price = query(masterDb(), "select cost_price from food where id = " + std::to_string(NEW_FOOD));
-    const std::regex stocked("stocked foods (-?\\d+), (-?\\d+), (-?\\d+) for (\\d+); money (\\d+)");
-    std::smatch stocking;
-    ASSERT_TRUE(std::regex_search(log, stocking, stocked)) << log;
+    const size_t stockedAt = at(log, STOCKED);
+    ASSERT_NE(stockedAt, std::string::npos) << log;
+    int foods[3] = {}, cost = 0, moneyAfter = 0;
+    ASSERT_EQ(std::sscanf(log.c_str() + stockedAt, "stocked foods %d, %d, %d for %d; money %d", &foods[0], &foods[1],
+                          &foods[2], &cost, &moneyAfter),
+              5)
+        << log.substr(stockedAt, 80);
     int moneyBefore = 0;
-    const std::string beforeStocking = log.substr(0, size_t(stocking.position(0)));
-    for (std::sregex_iterator it(beforeStocking.begin(), beforeStocking.end(), paid), end; it != end; ++it)
-        moneyBefore = std::stoi((*it)[2]);
+    for (const Payment& payment : paymentsIn(log.substr(0, stockedAt))) moneyBefore = payment.money;
     ASSERT_GE(moneyBefore, threshold) << "the money reached the new food before the stocking";
-    EXPECT_EQ(std::stoi(stocking[4]), int(price));
-    EXPECT_EQ(std::stoi(stocking[5]), moneyBefore - int(price));
+    EXPECT_EQ(cost, int(price));
+    EXPECT_EQ(moneyAfter, moneyBefore - int(price));
     EXPECT_EQ(query(save, "select count(*) from food_stock where id = " + std::to_string(NEW_FOOD)), 1);
     EXPECT_EQ(query(save, "select unlock_flag from food where id = " + std::to_string(NEW_FOOD)), 1);
 
@@ -166,7 +191,7 @@ TEST(EndToEnd, FirstLaunch) {
                              "DesktopHost: simulated video ended with a reward", "DesktopHost: simulated video closed",
                              "callbackAdMovieIncentive start"}) {
         EXPECT_NE(at(log, step), std::string::npos) << step;
-        EXPECT_GT(at(log, step), size_t(stocking.position(0))) << step;
+        EXPECT_GT(at(log, step), stockedAt) << step;
     }
     const Picture banner = picture("banner.png"), afterBanner = picture("after-banner.png");
     ASSERT_TRUE(banner && afterBanner);
@@ -194,6 +219,6 @@ TEST(EndToEnd, FirstLaunch) {
     const double caughtUp = query(save, "select last_time from system") - clockAfterFirst;
     EXPECT_GE(caughtUp, HOURS_AWAY * 3600 - FIRST_RUN_AHEAD);
     EXPECT_LE(query(save, "select food_balance from system"), std::max(0.0, potAfterFirst - caughtUp) + 60);
-    EXPECT_TRUE(std::regex_search(second.output, paid)) << "guests seated through the hours paid and left\n"
-                                                        << second.output;
+    EXPECT_FALSE(paymentsIn(second.output).empty()) << "guests seated through the hours paid and left\n"
+                                                    << second.output;
 }

@@ -14,13 +14,23 @@
 #include "engine/Menu.h"
 #include "engine/Scene.h"
 
+#include <cctype>
 #include <cmath>
 #include <numeric>
-#include <regex>
 
 bool namesAFault(const std::string& line) {
-    static const std::regex fault(R"(\b(error|exception)s?\b)", std::regex::icase);
-    return std::regex_search(line, fault);
+    // Whole words (letters, digits, '_'), so "SE_Tap_Error.ogg" names no fault.
+    std::string word;
+    for (size_t i = 0; i <= line.size(); ++i) {
+        const unsigned char c = i < line.size() ? static_cast<unsigned char>(line[i]) : ' ';
+        if (std::isalnum(c) || c == '_') {
+            word += char(std::tolower(c));
+            continue;
+        }
+        if (word == "error" || word == "errors" || word == "exception" || word == "exceptions") return true;
+        word.clear();
+    }
+    return false;
 }
 
 Simulation::Simulation(SimStall& stall_, Player& player_, double dayZero_, uint32_t seed)
