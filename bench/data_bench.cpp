@@ -9,6 +9,7 @@
 // that of BM_WriterSave is the journal: 0 the default journal with synchronous
 // FULL, 1 WAL with synchronous NORMAL, 2 WAL with synchronous FULL.
 #include "master_fixture.h"
+#include "temp_dir.h"
 
 #include "data/DbSession.h"
 #include "data/GameSystemData.h"
@@ -46,9 +47,7 @@ class DataWorld {
 public:
     DataWorld() {
         engine::setLogSink([](const std::string&) {});   // the lines are still formatted
-        std::string pattern = (fs::temp_directory_path() / "oden_bench_XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        root = pattern + "/";
+        if (scratch.path().empty()) std::abort();
         fs::create_directories(root + "assets/localize_jp/DB");
         fs::create_directories(root + "writable");
         std::string error = fixture::writeMasterDb(root + "assets/localize_jp/DB/master.db",
@@ -66,12 +65,12 @@ public:
     ~DataWorld() {
         PlayerRecord::destroyInstance();
         engine::Settings::destroyInstance();
-        fs::remove_all(root);
     }
     const std::string& directory() const { return root; }
 
 private:
-    std::string root;
+    TempDir scratch{"oden_bench"};
+    std::string root = scratch.file("");   // ends in '/'
 };
 
 DataWorld& world() {

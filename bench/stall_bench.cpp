@@ -18,6 +18,8 @@
 // BM_StallFrameWith30Balloons: BM_IdleStallFrameBetweenSaves with thirty
 // balloons floating (drift, kicks, the neighbour push, the per-frame slot
 // writes), no guests seated.
+#include "temp_dir.h"
+
 #include "data/SaveWriter.h"
 #include "data/GameSystemData.h"
 #include "data/GuchiDTO.h"
@@ -58,9 +60,7 @@ class StallWorld {
 public:
     StallWorld() {
         engine::setLogSink([](const std::string&) {});   // quiet
-        std::string pattern = (fs::temp_directory_path() / "oden_stall_bench_XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        root = pattern + "/";
+        if (scratch.path().empty()) std::abort();
         engine::ApplicationConfig config;
         config.headless = true;
         config.assetRoot = ODEN_ASSET_DIR;
@@ -84,7 +84,6 @@ public:
         app.reset();
         PlayerRecord::destroyInstance();
         engine::resetWallClock();
-        fs::remove_all(root);
     }
 
     /// One main-loop frame of 1/60 s, the clock moved along, without drawing.
@@ -131,7 +130,8 @@ public:
     }
 
 private:
-    std::string root;
+    TempDir scratch{"oden_stall_bench"};
+    std::string root = scratch.file("");   // ends in '/'
     std::unique_ptr<engine::Application> app;
 };
 

@@ -1,7 +1,7 @@
 // The asset check: which names it lists, and where it accepts them.
 #include "AssetCheck.h"
 
-#include "engine/temp_dir.h"
+#include "temp_dir.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

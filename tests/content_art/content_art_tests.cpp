@@ -1,6 +1,7 @@
 // The generated picture sheets against the cut-out tables the game reads
 // them with: every cell inside its sheet, each sheet exactly its grid, and
 // the sheets sized for as many guests and foods as the master data holds.
+#include "temp_dir.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -121,9 +122,9 @@ TEST_F(SheetSizes, LevelStripSplitsIntoFourEqualBands) {
 // Without master data the generator still draws a whole set, from its own cast and food lists.
 TEST(ArtGenerator, DrawsTheCastFileWhenTheMasterDataDoesNotRun) {
     // A directory of its own: several builds may run this test at once.
-    std::string pattern = (std::filesystem::temp_directory_path() / "content_art_fallback-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path out = pattern;
+    const TempDir scratch("content_art_fallback");
+    ASSERT_FALSE(scratch.path().empty());
+    const std::filesystem::path out = scratch.path();
     std::ofstream(out / "broken.sql") << "insert into nowhere values (1);";
     const std::string command = std::string("\"") + ART_GEN + "\" \"" + (out / "tree").string() + "\" en \"" + ART_DATA_DIR +
                                 "\" \"" + ART_FONT + "\" \"" + (out / "list.txt").string() + "\" \"" +
@@ -137,7 +138,6 @@ TEST(ArtGenerator, DrawsTheCastFileWhenTheMasterDataDoesNotRun) {
     EXPECT_EQ(icons.width, 480);
     EXPECT_EQ(icons.height, 160);
     EXPECT_GT(pngSize(out / "tree/localize_com/chara/ch1_08_04.png").width, 0);
-    std::filesystem::remove_all(out);
 }
 
 } // namespace

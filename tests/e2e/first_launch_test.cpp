@@ -7,7 +7,7 @@
 // catches the stall up. Each step is checked on screenshots, the log and the
 // saved user.db.
 
-#include "engine/temp_dir.h"
+#include "temp_dir.h"
 #include "scenarios/run_oden.h"
 #include "scenarios/screenshot.h"
 

@@ -8,7 +8,7 @@
 #include "Simulation.h"
 
 #include "engine/Log.h"
-#include "engine/temp_dir.h"
+#include "temp_dir.h"
 
 #include <gtest/gtest.h>
 

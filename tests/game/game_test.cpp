@@ -1,6 +1,7 @@
 #include "game_test.h"
 
 #include "master_fixture.h"
+#include "temp_dir.h"
 
 #include "data/DBHelper.h"
 #include "data/MasterDB.h"
@@ -17,12 +18,13 @@
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Renderer.h"
 #include "engine/Settings.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -34,11 +36,10 @@ GameTest::GameTest() = default;
 GameTest::~GameTest() = default;
 
 void GameTest::SetUp() {
-    std::string pattern = (fs::temp_directory_path() / "oden_game_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root = pattern + "/";
-    assetDir = root + "assets/";
-    writableDir = root + "writable/";
+    root = std::make_unique<TempDir>("oden_game");
+    ASSERT_FALSE(root->path().empty());
+    assetDir = root->file("assets/");
+    writableDir = root->file("writable/");
     fs::create_directories(assetDir);
     fs::create_directories(writableDir);
     engine::Settings::destroyInstance();
@@ -67,8 +68,7 @@ void GameTest::TearDown() {
     engine::Settings::destroyInstance();
     engine::FileUtils::destroyInstance();
     engine::resetWallClock();
-    std::error_code ignored;
-    fs::remove_all(root, ignored);
+    root.reset();
 }
 
 void GameTest::openApplication() {
@@ -184,6 +184,17 @@ std::string GameTest::wavBytes(double seconds, int amplitude) {
     putLittleEndian(wav, dataBytes, 4);
     for (uint32_t i = 0; i < samples; ++i) putLittleEndian(wav, uint32_t((i / 50) % 2 ? amplitude : -amplitude), 2);
     return wav;
+}
+
+void GameTest::runFrames(double seconds, double* wallClock, Drawing drawing, double step) {
+    engine::Director* director = engine::Director::getInstance();
+    engine::Renderer* renderer = director->getRenderer();
+    if (drawing == Drawing::UNDRAWN) director->setRenderer(nullptr);
+    for (long i = 0, frames = std::lround(seconds / step); i < frames; ++i) {
+        if (wallClock) *wallClock += step;
+        director->mainLoop(float(step));
+    }
+    director->setRenderer(renderer);
 }
 
 void GameTest::pumpOneFrame() {

@@ -14,6 +14,7 @@
 namespace engine {
 class Application;
 }
+class TempDir;
 
 class GameTest : public ::testing::Test {
 protected:
@@ -42,6 +43,11 @@ protected:
     /// Opens a headless application (window, renderer, audio) on assets() and writable(), so
     /// that pictures load; it closes first in TearDown, while the data singletons still exist.
     void openApplication();
+    /// Whether frames are drawn; undrawn frames skip the renderer, which makes hours of play fast.
+    enum class Drawing { DRAWN, UNDRAWN };
+    /// Main-loop frames of `step` seconds until `seconds` have passed (whole frames); `wallClock`,
+    /// when given, moves by each step before its frame.
+    static void runFrames(double seconds, double* wallClock, Drawing drawing, double step = 1.0 / 60);
     /// Runs main-loop frames until `done` holds or about five seconds have passed; true when it held.
     template <typename Done>
     bool pumpUntil(Done done);
@@ -52,7 +58,7 @@ private:
     void pumpOneFrame();
 
     std::unique_ptr<engine::Application> app;   // null unless openApplication ran
-    std::string root;          // the temporary directory holding both
+    std::unique_ptr<TempDir> root;   // the temporary directory holding both
     std::string assetDir;
     std::string writableDir;
 };

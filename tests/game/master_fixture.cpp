@@ -105,9 +105,13 @@ std::string runSql(const std::string& path, const std::string& sql) {
     if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) {
         error = sqlite3_errmsg(db);
     } else {
+        // One transaction: a file of many inserts is then one sync instead of one per insert.
         char* message = nullptr;
-        if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+        if (sqlite3_exec(db, "begin", nullptr, nullptr, &message) != SQLITE_OK ||
+            sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK ||
+            sqlite3_exec(db, "commit", nullptr, nullptr, &message) != SQLITE_OK) {
             error = message ? message : "unknown error";
+            sqlite3_exec(db, "rollback", nullptr, nullptr, nullptr);
         }
         sqlite3_free(message);
     }
@@ -122,7 +126,7 @@ std::string writeMasterDb(const std::string& path, const std::string& content, s
 }
 
 std::string generatedContent(int guests, int complaintsPerGuest, int foods) {
-    std::string sql = "begin;";
+    std::string sql;
     for (int f = 0; f < foods; ++f) {
         std::string id = std::to_string(f);
         sql += "insert into food values (" + id + ", 'food " + id + "', 'detail', " + std::to_string(10 + f) + ", " +
@@ -142,7 +146,7 @@ std::string generatedContent(int guests, int complaintsPerGuest, int foods) {
             sql += "insert into guchi_level values (" + guchi + ", 1), (" + guchi + ", 2);";
         }
     }
-    sql += "insert into system values ('WELCOM_TEXT', 'welcome');commit;";
+    sql += "insert into system values ('WELCOM_TEXT', 'welcome');";
     return sql;
 }
 

@@ -22,8 +22,8 @@ extern const char* const STORY_CONTENT;
 /// guest tests.
 extern const char* const GUEST_CONTENT;
 
-/// Runs `sql` on the SQLite file at `path` (created when missing); "" on success, else the
-/// SQLite error message.
+/// Runs `sql` on the SQLite file at `path` (created when missing) in one transaction; "" on
+/// success, else the SQLite error message (and nothing of `sql` is kept).
 std::string runSql(const std::string& path, const std::string& sql);
 /// Like runSql on a new file (an existing one is removed first).
 std::string writeDatabase(const std::string& path, const std::string& sql);

@@ -63,9 +63,7 @@ protected:
     }
 
     /// Runs main-loop frames of 1/60 s for about `seconds`.
-    void runFor(double seconds) {
-        for (int i = 0; i < int(seconds * 60 + 0.5); ++i) engine::Director::getInstance()->mainLoop(1.0f / 60);
-    }
+    static void runFor(double seconds) { runFrames(seconds, nullptr, Drawing::DRAWN); }
 
     static engine::Texture* texture(const std::string& name) {
         return engine::Director::getInstance()->getTextureCache()->addImage(name);

@@ -117,16 +117,7 @@ protected:
 
     static void frame(float dt = 1.0f / 60) { engine::Director::getInstance()->mainLoop(dt); }
     /// Frames of 1/60 s, wall clock and engine time alike, until `seconds` have passed; nothing drawn.
-    void play(double seconds) {
-        engine::Director* director = engine::Director::getInstance();
-        engine::Renderer* renderer = director->getRenderer();
-        director->setRenderer(nullptr);
-        for (long i = 0, frames = std::lround(seconds * 60); i < frames; ++i) {
-            now += 1.0 / 60;
-            frame();
-        }
-        director->setRenderer(renderer);
-    }
+    void play(double seconds) { runFrames(seconds, &now, Drawing::UNDRAWN); }
 
     template <typename T>
     T* childOfLayer() const {

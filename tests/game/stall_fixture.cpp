@@ -134,15 +134,7 @@ void StallTest::frame(float engineDt) {
 }
 
 void StallTest::play(double seconds, float step) {
-    // Nothing is drawn: these frames are about time, and drawing would make hours slow.
-    engine::Director* director = engine::Director::getInstance();
-    engine::Renderer* renderer = director->getRenderer();
-    director->setRenderer(nullptr);
-    for (long i = 0, frames = std::lround(seconds / double(step)); i < frames; ++i) {
-        now += double(step);
-        frame(step);
-    }
-    director->setRenderer(renderer);
+    runFrames(seconds, &now, Drawing::UNDRAWN, step);
 }
 
 void StallTest::tap(const engine::Vec2& at) {

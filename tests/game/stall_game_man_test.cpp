@@ -66,12 +66,7 @@ protected:
     }
 
     /// Frames of 1/60 s, wall clock and engine time alike, until `seconds` have passed.
-    void runFor(double seconds) {
-        for (int i = 0; i < int(std::lround(seconds * 60)); ++i) {
-            now += 1.0 / 60;
-            frame();
-        }
-    }
+    void runFor(double seconds) { runFrames(seconds, &now, Drawing::DRAWN); }
 
     /// Every pot compartment shown with a picture the stall never uses, so that a refresh shows.
     void markPot(GameMan* stall) {

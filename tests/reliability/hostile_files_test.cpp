@@ -6,6 +6,7 @@
 #include "Program.h"
 #include "SaveFile.h"
 #include "Soak.h"
+#include "temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -40,16 +41,15 @@ program::Outcome start(const std::string& script, const std::string& dir, const 
 class HostileFilesTest : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "oden_hostile_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern + "/";
-        script = root + "play.script";
-        std::ofstream(script) << PLAY;
+        ASSERT_FALSE(scratch.path().empty());
+        root = scratch.file("");
+        script = scratch.write("play.script", PLAY);
     }
     void TearDown() override {
-        if (!HasFailure()) fs::remove_all(root);
+        if (HasFailure()) scratch.keep();
     }
-    std::string root;
+    TempDir scratch{"oden_hostile"};
+    std::string root;   // the scratch folder, ending in '/'
     std::string script;
 };
 

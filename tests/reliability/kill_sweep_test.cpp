@@ -8,6 +8,7 @@
 #include "Program.h"
 #include "SaveFile.h"
 #include "Soak.h"
+#include "temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -199,17 +200,17 @@ double playLost(const RunLog& run, const std::string& path) {
 class KillSweepTest : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "oden_kill_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern + "/";
+        ASSERT_FALSE(scratch.path().empty());
+        dir = scratch.file("");
         fs::create_directories(dir + "save");
-        std::ofstream(dir + "play.script") << PLAY;
-        std::ofstream(dir + "play-on.script") << PLAY_ON;
+        scratch.write("play.script", PLAY);
+        scratch.write("play-on.script", PLAY_ON);
     }
     void TearDown() override {
-        if (!HasFailure()) fs::remove_all(dir);
+        if (HasFailure()) scratch.keep();
     }
-    std::string dir;
+    TempDir scratch{"oden_kill"};
+    std::string dir;   // the scratch folder, ending in '/'
 };
 
 TEST_P(KillSweepTest, EveryKillLeavesOneWholeRecentSaveAndTheNextStartPlaysOn) {

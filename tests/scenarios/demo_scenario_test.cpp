@@ -2,7 +2,7 @@
 // checked at pixels where the demo scene holds still.
 
 #include "desktop/DemoScene.h"
-#include "engine/temp_dir.h"
+#include "temp_dir.h"
 #include "scenarios/run_oden.h"
 #include "scenarios/screenshot.h"
 

@@ -1,7 +1,7 @@
 // End to end: the stall's menus on the build's asset tree, opened by touches
 // on the menu bar.
 
-#include "engine/temp_dir.h"
+#include "temp_dir.h"
 #include "scenarios/run_oden.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // End to end: paths given on the command line relative to the working
 // directory, a missing asset tree, and a save kept from one run to the next.
 
-#include "engine/temp_dir.h"
+#include "temp_dir.h"
 #include "scenarios/run_oden.h"
 
 #include <gtest/gtest.h>

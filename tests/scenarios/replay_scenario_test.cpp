@@ -1,7 +1,7 @@
 // Deterministic replay: a session recorded with --record, played back from
 // its recording on a fresh save, leaves the same saved record byte for byte.
 
-#include "engine/temp_dir.h"
+#include "temp_dir.h"
 #include "scenarios/run_oden.h"
 
 #include <gtest/gtest.h>

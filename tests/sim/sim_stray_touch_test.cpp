@@ -12,7 +12,7 @@
 
 #include "engine/Director.h"
 #include "engine/Scene.h"
-#include "engine/temp_dir.h"
+#include "temp_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 #include "Report.h"
 #include "SimStall.h"
 #include "Simulation.h"
+#include "temp_dir.h"
 
 #include "engine/Log.h"
 
@@ -80,18 +81,17 @@ std::string assetTree(const std::string& language) {
     return (fs::path(ODEN_ASSET_DIR).parent_path() / "asset-check" / language).string();
 }
 
-// A new folder in memory where there is one: the stall saves every second, and a
-// disk's flushes would take most of a run's time.
-std::string scratchFolder() {
-    const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    std::string pattern = (base / "oden-simulate-XXXXXX").string();
-    return mkdtemp(pattern.data()) ? pattern : std::string();
+// The base of the save's scratch folder: memory where there is some, since the stall saves
+// every second and a disk's flushes would take most of a run's time.
+fs::path scratchBase() {
+    return fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
 }
 
 // One seeded run into `dir`; returns the process exit code.
 int runOne(const Options& o, uint32_t seed, const std::string& dir) {
     fs::create_directories(dir);
-    const std::string save = scratchFolder();
+    const TempDir scratch("oden-simulate", scratchBase());
+    const std::string& save = scratch.path();
     if (save.empty()) {
         std::fprintf(stderr, "simulate: cannot make a folder for the save\n");
         return 1;
@@ -126,7 +126,6 @@ int runOne(const Options& o, uint32_t seed, const std::string& dir) {
     fs::remove_all(dir + "/save", failed);
     fs::copy(save, dir + "/save", fs::copy_options::recursive, failed);
     if (failed) std::fprintf(stderr, "simulate: the save was not kept: %s\n", failed.message().c_str());
-    fs::remove_all(save, failed);
     const bool written = writeDays(dir, rows) && writeSummary(dir, info, seen) && drawProgress(dir, info, rows, seen);
     std::ofstream(dir + "/run.csv") << runLine(info, seen) << '\n';
     if (!written) std::fprintf(stderr, "simulate: cannot write into %s\n", dir.c_str());

@@ -1,21 +1,25 @@
-// A fresh directory under the system's temporary directory, removed with
-// everything in it when the object goes.
+// A fresh directory under the system's temporary directory (or another base),
+// removed with everything in it when the object goes, unless kept. Tests,
+// benches and the simulator make their scratch folders with it.
 #pragma once
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 class TempDir {
 public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "engine-test-XXXXXX").string();
+    /// Makes `base`/`prefix`-XXXXXX; path() is "" when that fails.
+    explicit TempDir(const std::string& prefix = "oden-test",
+                     const std::filesystem::path& base = std::filesystem::temp_directory_path()) {
+        std::string pattern = (base / (prefix + "-XXXXXX")).string();
         if (::mkdtemp(pattern.data())) root = pattern;
     }
     ~TempDir() {
         std::error_code ignored;
-        if (!root.empty()) std::filesystem::remove_all(root, ignored);
+        if (!root.empty() && !kept) std::filesystem::remove_all(root, ignored);
     }
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
@@ -35,7 +39,10 @@ public:
         std::ifstream in(fullPath, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
+    /// Leaves the directory in place when the object goes (what a failed test leaves to look at).
+    void keep() { kept = true; }
 
 private:
     std::string root;
+    bool kept = false;
 };
