@@ -8,6 +8,7 @@
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/Settings.h"
+
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>

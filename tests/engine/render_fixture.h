@@ -9,6 +9,7 @@
 #include "engine/Director.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
+
 #include "temp_dir.h"
 
 #include <SDL.h>

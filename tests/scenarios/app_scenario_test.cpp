@@ -2,9 +2,9 @@
 // the maker's logo and moves on; on the title a touch opens the stall, which
 // going to the background saves (the title alone saves nothing).
 
-#include "temp_dir.h"
 #include "scenarios/run_oden.h"
 #include "scenarios/screenshot.h"
+#include "temp_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // checked at pixels where the demo scene holds still.
 
 #include "desktop/DemoScene.h"
-#include "temp_dir.h"
 #include "scenarios/run_oden.h"
 #include "scenarios/screenshot.h"
+#include "temp_dir.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>

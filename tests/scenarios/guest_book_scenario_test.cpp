@@ -1,8 +1,8 @@
 // End to end: the guest book of the desktop program shows the guests'
 // pictures, which come from the guest sheets loaded at launch.
 
-#include "temp_dir.h"
 #include "scenarios/run_oden.h"
+#include "temp_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // End to end: the stall's menus on the build's asset tree, opened by touches
 // on the menu bar.
 
-#include "temp_dir.h"
 #include "scenarios/run_oden.h"
+#include "temp_dir.h"
 
 #include <gtest/gtest.h>
 

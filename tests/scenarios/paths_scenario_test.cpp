@@ -1,8 +1,8 @@
 // End to end: paths given on the command line relative to the working
 // directory, a missing asset tree, and a save kept from one run to the next.
 
-#include "temp_dir.h"
 #include "scenarios/run_oden.h"
+#include "temp_dir.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

@@ -1,8 +1,8 @@
 // Deterministic replay: a session recorded with --record, played back from
 // its recording on a fresh save, leaves the same saved record byte for byte.
 
-#include "temp_dir.h"
 #include "scenarios/run_oden.h"
+#include "temp_dir.h"
 
 #include <gtest/gtest.h>
 

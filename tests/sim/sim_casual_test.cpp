@@ -8,6 +8,7 @@
 #include "Simulation.h"
 
 #include "engine/Log.h"
+
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>

@@ -12,6 +12,7 @@
 
 #include "engine/Director.h"
 #include "engine/Scene.h"
+
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
