@@ -20,6 +20,7 @@
 #include "platform/AssetNames.h"
 #include "screens/EndingDelegate.h"
 #include "screens/OpeningDelegate.h"
+#include "stall/ScrollAxis.h"
 #include "stall/StallServices.h"
 
 #include "engine/Button.h"
@@ -99,7 +100,7 @@ public:
     static constexpr int POT_SPRITE_COUNT = 8;
     static constexpr int TITLE_BANNER_COUNT = asset_names::TITLE_BANNERS;
     static constexpr int HELP_PICTURE_COUNT = asset_names::HELP_PAGES;
-    static constexpr float PAGE_WIDTH = 640;
+    static constexpr float PAGE_WIDTH = ScrollAxis::PAGE_WIDTH;
     static constexpr int MONEY_MAX = 999999999;
     static constexpr float OYAJI_HOLD_SECONDS = 2.0f;   // an owner event ignores touches this long
     static constexpr int MAX_FEVER_COINS = 200;          // coins of the largest reward shower
@@ -365,8 +366,6 @@ public:
     void UpdatePager(int page);
     /// A tap on a page dot other than the current page snaps to that page; true when it did.
     bool TouchPager(engine::Touch* touch);
-    /// The page a horizontal layer at `x` shows (it changes half-way between two pages).
-    static int PageIndex(float x);
 
     // --- State (read and written by the stall's parts) ---------------------
     GameShowAdDelegate* adDelegate = nullptr;
