@@ -105,7 +105,7 @@ void GameMan::TouchScrollLayer(engine::Touch* touch, engine::Node* layer, bool h
     touchPos = point;
     if (pageChanged) {
         PlaySE("SE_Tap_FeedPage.ogg");
-        UpdatePager(ScrollAxis::PageIndex(p.x));
+        UpdatePager(axis.PageAt(p));
         pageTurned = true;
     }
 }
@@ -122,7 +122,7 @@ void GameMan::AutoScrollLayer(engine::Node* layer, bool horizontal) {
     }
     if (touching || !(autoPaging || scrolling)) return;
     if (!axis.Glide(p, scrollVelocity, autoPaging, targetPage)) scrolling = autoPaging = false;
-    if (horizontal) UpdatePager(ScrollAxis::PageIndex(p.x));
+    if (horizontal) UpdatePager(axis.PageAt(p));
     layer->setPosition(p);
 }
 
