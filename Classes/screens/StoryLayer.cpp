@@ -4,7 +4,7 @@
 #include "platform/AudioManager.h"
 #include "platform/ResourceDef.h"
 #include "platform/Util.h"
-#include "stall/GameMan.h"
+#include "stall/StallServices.h"
 
 #include "engine/ActionManager.h"
 #include "engine/Actions.h"
@@ -97,8 +97,8 @@ void StoryLayer::BuildStage() {
 }
 
 void StoryLayer::HushStall() {
-    if (!GameMan::IsAlive()) return;
-    GameMan::GetInstance()->HideAd();
+    if (!StallServices::IsAlive()) return;
+    StallServices::GetInstance()->HideAd();
     AudioManager* audio = AudioManager::getInstance();
     effectsWereMuted = audio->getMuteSe();
     audio->setMuteSe(true);
@@ -108,7 +108,7 @@ void StoryLayer::HushStall() {
 void StoryLayer::WakeStall() {
     if (!hushed) return;
     hushed = false;
-    if (GameMan::IsAlive()) GameMan::GetInstance()->ShowAd();
+    if (StallServices::IsAlive()) StallServices::GetInstance()->ShowAd();
     // The player's own switch comes back, not a plain "on".
     AudioManager::getInstance()->setMuteSe(effectsWereMuted);
 }

@@ -6,8 +6,8 @@
 #include "platform/Util.h"
 #include "screens/Splash.h"
 #include "screens/Title.h"
-#include "stall/GameMan.h"
 #include "stall/GameScene.h"
+#include "stall/StallServices.h"
 
 #include "engine/Application.h"
 #include "engine/Director.h"
@@ -45,12 +45,12 @@ bool AppDelegate::applicationDidFinishLaunching(FirstScreen first) {
 
 void AppDelegate::applicationDidEnterBackground() {
     engine::Director::getInstance()->stopAnimation();
-    if (GameMan::IsAlive()) GameMan::GetInstance()->Save();
+    if (StallServices::IsAlive()) StallServices::GetInstance()->Save();
     AudioManager::getInstance()->pause();
 }
 
 void AppDelegate::applicationWillEnterForeground() {
     engine::Director::getInstance()->startAnimation();
-    if (GameMan::IsAlive()) PlayerRecord::getInstance()->ResetLaunchTotalTime();
+    if (StallServices::IsAlive()) PlayerRecord::getInstance()->ResetLaunchTotalTime();
     AudioManager::getInstance()->resume();
 }

@@ -1,8 +1,8 @@
 #include "stall/Balloon.h"
 
-#include "stall/GameMan.h"
 #include "stall/Guest.h"
 #include "stall/GuestMan.h"
+#include "stall/StallServices.h"
 
 #include "engine/Actions.h"
 #include "engine/Scene.h"
@@ -59,7 +59,7 @@ Balloon* Balloon::create(const GuchiDTO& complaint, int seat) {
     balloon->seat = seat;
     const std::optional<engine::Vec2> guest = Guest::GetPos(seat);
     balloon->position = engine::Vec2(guest ? guest->x : 0, RISE_Y);
-    balloon->velocity = engine::Vec2(GameMan::GetInstance()->Range(-SIDEWAYS_PUSH, SIDEWAYS_PUSH), _initVelo);
+    balloon->velocity = engine::Vec2(StallServices::GetInstance()->Range(-SIDEWAYS_PUSH, SIDEWAYS_PUSH), _initVelo);
 
     balloon->sprite = engine::Sprite::create(PictureName(complaint.balloonType));
     balloon->sprite->setOpacity(OPACITY);
@@ -70,7 +70,7 @@ Balloon* Balloon::create(const GuchiDTO& complaint, int seat) {
     balloon->label->setAnchorPoint(engine::Vec2(0.5f, 0.2f));
     balloon->label->setPosition(balloon->position);
 
-    if (engine::Layer* layer = GameMan::GetInstance()->GetGameLayer()) {
+    if (engine::Layer* layer = StallServices::GetInstance()->GetGameLayer()) {
         layer->addChild(balloon->sprite.get(), BASE_Z + _addBalloonLoopCount++);
         layer->addChild(balloon->label.get(), BASE_Z + _addBalloonLoopCount++);
     }
@@ -90,8 +90,8 @@ void Balloon::Update(float dt) {
         if (velocity != engine::Vec2()) Drift();
         // Compared as whole periods in floating point: ages from a save may be huge or not numbers.
         if (std::floor(age / FLOAT_INTERVAL) != std::floor(before / FLOAT_INTERVAL)) {
-            velocity.x += GameMan::GetInstance()->Range(-_initVelo, _initVelo);
-            velocity.y += GameMan::GetInstance()->Range(-_initVelo, _initVelo);
+            velocity.x += StallServices::GetInstance()->Range(-_initVelo, _initVelo);
+            velocity.y += StallServices::GetInstance()->Range(-_initVelo, _initVelo);
         }
     } else if (state == STATE_COLLECTED && sprite->getNumberOfRunningActions() == 0) {
         sprite->removeFromParent();
@@ -111,7 +111,7 @@ void Balloon::Drift() {
 }
 
 void Balloon::Touched() {
-    GameMan* stall = GameMan::GetInstance();
+    StallServices* stall = StallServices::GetInstance();
     stall->PlaySE("SE_Talk.ogg");
     state = STATE_COLLECTED;
     const bool fresh = age < SPOIL_TIME;

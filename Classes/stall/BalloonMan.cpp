@@ -4,7 +4,7 @@
 #include "data/GuchiDAO.h"
 #include "data/PlayerRecord.h"
 #include "stall/Balloon.h"
-#include "stall/GameMan.h"
+#include "stall/StallServices.h"
 
 #include "engine/Log.h"
 
@@ -123,7 +123,7 @@ Balloon* BalloonMan::AddText(int seat, const GuchiDTO& complaint, float initialA
     balloon->age = initialAge;
     if (initialAge != 0) {
         // Restored or caught up: somewhere in the box, at rest.
-        GameMan* stall = GameMan::GetInstance();
+        StallServices* stall = StallServices::GetInstance();
         const engine::Rect& box = Balloon::_range;
         const float x = stall->Range(box.getMinX(), box.getMaxX());
         const float y = stall->Range(box.getMinY(), box.getMaxY());

@@ -92,8 +92,12 @@ GameMan* GameMan::GetInstance() {
     return mySingleton;
 }
 
-bool GameMan::IsAlive() {
-    return mySingleton != nullptr;
+StallServices* StallServices::GetInstance() {
+    return GameMan::GetInstance();
+}
+
+bool StallServices::IsAlive() {
+    return GameMan::mySingleton != nullptr;
 }
 
 void GameMan::Destroy() {

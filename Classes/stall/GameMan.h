@@ -20,6 +20,8 @@
 #include "platform/AssetNames.h"
 #include "screens/EndingDelegate.h"
 #include "screens/OpeningDelegate.h"
+#include "stall/ScrollAxis.h"
+#include "stall/StallServices.h"
 
 #include "engine/Button.h"
 #include "engine/EventListener.h"
@@ -49,7 +51,7 @@ class GuestMan;
 class Number;
 class Opening;
 
-class GameMan : public corva::CorvaBaseScene, public EndingDelegate, public OpeningDelegate {
+class GameMan final : public corva::CorvaBaseScene, public EndingDelegate, public OpeningDelegate, public StallServices {
 public:
     /// What the stall is doing; decides where touches go and what the frame step serves.
     enum MODE { MODE_PLAY, MODE_MENU, MODE_EVENT, MODE_GUEST_ENDING, MODE_MAIN_ENDING };
@@ -98,7 +100,7 @@ public:
     static constexpr int POT_SPRITE_COUNT = 8;
     static constexpr int TITLE_BANNER_COUNT = asset_names::TITLE_BANNERS;
     static constexpr int HELP_PICTURE_COUNT = asset_names::HELP_PAGES;
-    static constexpr float PAGE_WIDTH = 640;
+    static constexpr float PAGE_WIDTH = ScrollAxis::PAGE_WIDTH;
     static constexpr int MONEY_MAX = 999999999;
     static constexpr float OYAJI_HOLD_SECONDS = 2.0f;   // an owner event ignores touches this long
     static constexpr int MAX_FEVER_COINS = 200;          // coins of the largest reward shower
@@ -108,10 +110,10 @@ public:
     static constexpr int NEW_MARK_TAG = 6;               // the "new.png" mark on a guest book picture or a row
 
     // --- Singleton -------------------------------------------------------
+    // The calls the guests, balloons and story screens make are StallServices' (overridden
+    // below); IsAlive, GetChargeUnit and PotFoods are its statics, reached as GameMan:: too.
     /// The manager, created (and autoreleased) on the first call.
     static GameMan* GetInstance();
-    /// True while the singleton exists.
-    static bool IsAlive();
     /// Forgets the singleton; the object goes with its scene.
     static void Destroy();
     static GameMan* mySingleton;
@@ -126,9 +128,9 @@ public:
 
     // --- Chance ---------------------------------------------------------
     /// Uniform integer in [a, b - 1]; an empty range gives a (logged).
-    int Range(int a, int b);
+    int Range(int a, int b) override;
     /// Uniform real in [a, b); b <= a gives a.
-    float Range(float a, float b);
+    float Range(float a, float b) override;
     /// Restarts `random` from `seed` (repeatable runs).
     void SeedRandom(uint32_t seed);
     /// Every game manager made from now on starts `random` from `seed` and its guest lottery from
@@ -138,37 +140,37 @@ public:
 
     // --- Services -------------------------------------------------------
     /// Writes the player record to "user.db".
-    void Save();
-    void PlaySE(const std::string& fileName);
+    void Save() override;
+    void PlaySE(const std::string& fileName) override;
     /// Starts `fileName` as looping music.
     void PlayBGM(const std::string& fileName);
     /// True when no story layer, no event, no menu and no queued popup is up.
-    bool CanExit() const;
-    engine::Layer* GetGameLayer() const { return gameLayer; }
-    GuestMan* GetGuestMan() const { return guestMan.get(); }
-    BalloonMan* GetBalloonMan() const { return balloonMan.get(); }
+    bool CanExit() const override;
+    engine::Layer* GetGameLayer() const override { return gameLayer; }
+    GuestMan* GetGuestMan() const override { return guestMan.get(); }
+    BalloonMan* GetBalloonMan() const override { return balloonMan.get(); }
     bool isPush() const { return push; }
     void setPush(bool on) { push = on; }
     bool IsOyajiNew() const { return oyajiNew; }
     /// Guests call it after each complaint; the pot drains by time only.
-    void ReduceOden() {}
+    void ReduceOden() override {}
     /// Forward to the ad delegate when one is set.
-    void ShowAd();
-    void HideAd();
+    void ShowAd() override;
+    void HideAd() override;
 
     // --- Story events raised by the guests (GameManStory.cpp) ----------------
     /// A guest never met has sat down: it now counts as met; its introduction is queued.
-    void NewGuestArrival(int guestId);
+    void NewGuestArrival(int guestId) override;
     /// The greeting of a returning guest in `seat`.
-    void StartGuestAppear(int guestId, int seat);
+    void StartGuestAppear(int guestId, int seat) override;
     /// A collected complaint lifted the guest's regular level: the level-up is queued.
-    void GuestRegularUp(int guestId);
+    void GuestRegularUp(int guestId) override;
     /// A complaint collected for the first time: its text is queued, the owner-note badge follows.
-    void NewTextArrival(int guestId, int complaintId);
+    void NewTextArrival(int guestId, int complaintId) override;
     /// The guest in `seat` asks to pay: the stall waits in the check-out until the next touch.
-    void StartGuestExit(int guestId, int seat);
+    void StartGuestExit(int guestId, int seat) override;
     /// The guest's ending complaint was collected: the owner's advice is queued.
-    void RequestOyajiEvent(int guestId);
+    void RequestOyajiEvent(int guestId) override;
     /// The queued owner's advice: starts it at the guest's seat (nothing when the guest has left).
     void ExecOyajiEvent(int guestId);
     /// The owner's advice to the guest in `seat`: the others darkened, the balloons hidden.
@@ -204,12 +206,6 @@ public:
     void AddMoney(int amount);
     /// The number of foods `money` unlocks: foods in id order while their threshold is reached.
     static int GetOdenLevel(int money);
-    /// The price unit of a complaint: the sell prices of the pot's foods (an empty or unknown
-    /// slot adds nothing).
-    static int GetChargeUnit();
-    /// The pot's foods, last stock slot first; empty slots and ids the content lacks (logged)
-    /// are left out.
-    static std::vector<int> PotFoods();
     /// Pays the bill of the guest in `eventSeat` / in `seat` with a coin flying from the seat
     /// to the money display; returns the amount.
     int payGuestMoney();
@@ -370,8 +366,6 @@ public:
     void UpdatePager(int page);
     /// A tap on a page dot other than the current page snaps to that page; true when it did.
     bool TouchPager(engine::Touch* touch);
-    /// The page a horizontal layer at `x` shows (it changes half-way between two pages).
-    static int PageIndex(float x);
 
     // --- State (read and written by the stall's parts) ---------------------
     GameShowAdDelegate* adDelegate = nullptr;

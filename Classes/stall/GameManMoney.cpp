@@ -78,13 +78,13 @@ int GameMan::GetOdenLevel(int money) {
     return level;
 }
 
-int GameMan::GetChargeUnit() {
+int StallServices::GetChargeUnit() {
     int unit = 0;
     for (int food : PotFoods()) unit += Food::GetCharge(food);
     return unit;
 }
 
-std::vector<int> GameMan::PotFoods() {
+std::vector<int> StallServices::PotFoods() {
     const PlayerRecordData& r = record();
     std::vector<int> foods;
     for (auto slot = r.foodStock.rbegin(); slot != r.foodStock.rend(); ++slot) {

@@ -7,8 +7,8 @@
 #include "monetization/Zelmanager.h"
 #include "platform/AssetNames.h"
 #include "stall/BalloonMan.h"
-#include "stall/GameMan.h"
 #include "stall/GuestMan.h"
+#include "stall/StallServices.h"
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -42,8 +42,8 @@ PlayerRecordData& record() {
     return PlayerRecord::getInstance()->data;
 }
 
-GameMan& game() {
-    return *GameMan::GetInstance();
+StallServices& game() {
+    return *StallServices::GetInstance();
 }
 
 }  // namespace
@@ -249,7 +249,7 @@ void Guest::CollectBalloon(const GuchiDTO& complaint, bool fresh) {
         return;
     }
     PlayerRecordData& r = record();
-    AddCharge((complaint.guchiType + 1) * GameMan::GetChargeUnit());
+    AddCharge((complaint.guchiType + 1) * StallServices::GetChargeUnit());
     int& count = r.guchiCount[complaint.id];
     if (count == 0) {
         count = 1;

@@ -2,8 +2,8 @@
 
 #include "data/GameSystemData.h"
 #include "data/PlayerRecord.h"
-#include "stall/GameMan.h"
 #include "stall/Guest.h"
+#include "stall/StallServices.h"
 
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -91,7 +91,7 @@ void GuestMan::SeatArrival() {
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         if (!seats[size_t(seat)]) emptySeats.push_back(seat + 1);
     }
-    GameMan* game = GameMan::GetInstance();
+    StallServices* game = StallServices::GetInstance();
     for (size_t i = emptySeats.size(); i > 1; --i) std::swap(emptySeats[i - 1], emptySeats[size_t(game->Range(0, int(i)))]);
     for (int seatNumber : emptySeats) {
         const int id = GetAppearGuestNumber(seatNumber);
@@ -110,7 +110,7 @@ void GuestMan::SeatArrival() {
 
 int GuestMan::GetAppearGuestNumber(int) {
     if (PotLeft() <= 0) return -1;   // nobody comes to an empty pot
-    const std::vector<int> potFoods = GameMan::PotFoods();
+    const std::vector<int> potFoods = StallServices::PotFoods();
     std::vector<int> candidates;
     for (int id : GameSystemData::getGuestAllIds()) {
         if (IsCandidate(id, potFoods)) candidates.push_back(id);
