@@ -81,7 +81,8 @@ protected:
             open(G::MENU_SETTING);
             tapNode(stall->settingButtons[3]);
             break;
-        case G::MENU_NONE: break;
+        case G::MENU_NONE:
+        case G::MENU_COUNT: break;
         }
         frame();
     }
@@ -95,7 +96,7 @@ protected:
 
     static std::vector<G::MENU> everyMenu() {
         std::vector<G::MENU> menus;
-        for (int m = G::MENU_SIIRE; m <= G::MENU_HELP; ++m) menus.push_back(G::MENU(m));
+        for (int m = G::MENU_SIIRE; m < G::MENU_COUNT; ++m) menus.push_back(G::MENU(m));
         return menus;
     }
 };
