@@ -5,6 +5,19 @@
 // GameManGuestPersonal.cpp, GameManOyaji.cpp,
 // GameManSetting.cpp, GameManHelp.cpp); the popup windows are built in
 // GameManWindows.cpp.
+//
+// Adding a menu:
+// 1. In GameMan.h, a MENU value before MENU_COUNT, and the menu's Init and Term
+//    (and its fields, layer, pick and tap) in a section of their own.
+// 2. A file screens/GameManX.cpp defining them: Init starts with EnterMenu and
+//    builds its root with AddMenuLayer; Term drops it with DropMenuLayer and
+//    ends with LeaveMenu.
+// 3. Its row below, in enum order. A top-level menu sets init and titleIndex,
+//    and bar(picture, slot) to put its button on the game scene's menu bar (the
+//    bottom row centres itself on however many slots the table fills); a
+//    sub-menu sets its parent and is opened by its parent's code.
+// Its pictures are drawn by the art catalogue; a new banner also raises
+// asset_names::TITLE_BANNERS.
 #include "stall/GameMan.h"
 
 #include "screens/FontWindow.h"
@@ -29,6 +42,12 @@ public:
     Row& parent(G::MENU menu) { row.parent = menu; return *this; }
     Row& titleIndex(int banner) { row.titleIndex = banner; return *this; }
     Row& sideArrowY(float y) { row.sideArrowY = y; return *this; }
+    /// Its button on the menu bar: the picture and the place.
+    Row& bar(const char* picture, int slot) {
+        row.barPicture = picture;
+        row.barSlot = slot;
+        return *this;
+    }
     Row& init(void (G::*f)()) { row.init = f; return *this; }
     Row& term(void (G::*f)()) { row.term = f; return *this; }
     Row& afterBack(void (G::*f)()) { row.afterBack = f; return *this; }
@@ -59,7 +78,12 @@ const GameMan::MenuRow& GameMan::MenuRowOf(MENU of) {
     constexpr Scroll H = Scroll::HORIZONTAL, V = Scroll::VERTICAL;
     static const MenuRow rows[] = {
         Row(MENU_NONE),
-        Row(MENU_SIIRE).init(&G::SiireMenuInit).term(&G::SiireMenuTerm).titleIndex(0).sideArrowY(STOCKING_ARROW_Y),
+        Row(MENU_SIIRE)
+            .init(&G::SiireMenuInit)
+            .term(&G::SiireMenuTerm)
+            .titleIndex(0)
+            .bar("btn01.png", 0)
+            .sideArrowY(STOCKING_ARROW_Y),
         Row(MENU_SIIRE_MANUAL)
             .parent(MENU_SIIRE)
             .term(&G::SiireManualTerm)
@@ -67,11 +91,17 @@ const GameMan::MenuRow& GameMan::MenuRowOf(MENU of) {
             .scroll(H, &G::SiireListLayer)
             .pageDots()
             .items(&G::PickSiireFood, &G::TapSiireFood),
-        Row(MENU_ODEN).init(&G::OdenMenuInit).term(&G::OdenMenuTerm).titleIndex(1).scroll(H, &G::OdenPageLayer),
+        Row(MENU_ODEN)
+            .init(&G::OdenMenuInit)
+            .term(&G::OdenMenuTerm)
+            .titleIndex(1)
+            .bar("btn02.png", 1)
+            .scroll(H, &G::OdenPageLayer),
         Row(MENU_GUEST)
             .init(&G::GuestMenuInit)
             .term(&G::GuestMenuTerm)
             .titleIndex(2)
+            .bar("btn03.png", 2)
             .scroll(H, &G::GuestBookPageLayer)
             .pageDots()
             .items(&G::PickGuest, &G::TapGuest),
@@ -86,10 +116,15 @@ const GameMan::MenuRow& GameMan::MenuRowOf(MENU of) {
             .init(&G::OyajiMenuInit)
             .term(&G::OyajiMenuTerm)
             .titleIndex(3)
+            .bar("btn04.png", 3)
             .scroll(V, &G::OyajiListLayer)
             .items(&G::PickOyajiRow, &G::TapOyajiRow),
         Row(MENU_OYAJI_TEXT).parent(MENU_OYAJI).term(&G::OyajiTextTerm),
-        Row(MENU_SETTING).init(&G::SettingMenuInit).term(&G::SettingMenuTerm).titleIndex(4),
+        Row(MENU_SETTING)
+            .init(&G::SettingMenuInit)
+            .term(&G::SettingMenuTerm)
+            .titleIndex(4)
+            .bar("btn05.png", GEAR_SLOT),
         // Help opens from the settings, or by itself over the stall on a fresh save.
         Row(MENU_HELP).parent(MENU_SETTING).term(&G::HelpTerm).scroll(H, &G::HelpLayer).frame(&G::HelpFrame),
     };

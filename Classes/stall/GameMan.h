@@ -234,13 +234,15 @@ public:
     enum class Scroll { NONE, HORIZONTAL, VERTICAL };
     /// What the stall's code shares about one menu, filled from defaults and set by name (the
     /// table in screens/GameManMenu.cpp). SetMenu, the menu close, the touch routing, the frame
-    /// step and the back handling all read this row, so a new menu is one row and the file with
-    /// its Init and Term.
+    /// step, the back handling and the game scene's menu bar all read this row, so a new menu is
+    /// its MENU value, its Init and Term below, one row and the file that defines them.
     struct MenuRow {
         MENU menu = MENU_NONE;
         MENU parent = MENU_NONE;                                 // the menu back returns to
         int titleIndex = -1;                                     // banner of a top-level menu; -1 for a sub-menu
         float sideArrowY = 0;                                    // y of the side arrows while a top-level menu is open
+        const char* barPicture = nullptr;                        // its button on the game scene's menu bar; null: none
+        int barSlot = -1;                                        // 0.. along the bottom from the left, or GEAR_SLOT
         void (GameMan::*init)() = nullptr;                       // opened by the menu bar; null for a sub-menu
         void (GameMan::*term)() = nullptr;                       // closes it
         void (GameMan::*afterBack)() = nullptr;                  // runs after term when back closed it; may be null
@@ -251,6 +253,8 @@ public:
         void (GameMan::*tap)(int item) = nullptr;                // a tap on the picked item
         void (GameMan::*frame)() = nullptr;                      // its own part of the frame step; may be null
     };
+    /// The `barSlot` of the gear button at the top left of the stall.
+    static constexpr int GEAR_SLOT = -2;
     /// The row of `menu` (MENU_NONE has one too: no layer, no items).
     static const MenuRow& MenuRowOf(MENU menu);
     /// The menu bar: opens a top-level menu from the plain stall with the tap sound; any other

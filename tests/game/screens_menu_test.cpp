@@ -7,6 +7,7 @@
 
 #include "screens/FontWindow.h"
 #include "stall/GameMan.h"
+#include "stall/GameScene.h"
 
 #include "engine/Button.h"
 #include "engine/Director.h"
@@ -53,7 +54,6 @@ protected:
     void open(G::MENU menu) {
         G* stall = G::GetInstance();
         const std::vector<engine::Button*> bar = menuBar();
-        ASSERT_EQ(bar.size(), 5u);
         switch (menu) {
         case G::MENU_SIIRE: tapNode(bar[0]); break;
         case G::MENU_SIIRE_MANUAL:
@@ -81,8 +81,13 @@ protected:
             open(G::MENU_SETTING);
             tapNode(stall->settingButtons[3]);
             break;
-        case G::MENU_NONE:
-        case G::MENU_COUNT: break;
+        case G::MENU_NONE: break;
+        default: {   // any other top-level menu: its bar button, the bar being laid out in table order
+            size_t button = 0;
+            for (int m = G::MENU_NONE; m < menu; ++m) button += G::MenuRowOf(G::MENU(m)).barPicture ? 1 : 0;
+            ASSERT_LT(button, bar.size());
+            tapNode(bar[button]);
+        }
         }
         frame();
     }
@@ -139,6 +144,52 @@ TEST_F(MenuTest, EveryMenuOfTheTableOpensAndBackReturnsToItsParentWithItsArrowsG
         EXPECT_EQ(stall->mode, G::MODE_PLAY);
         EXPECT_TRUE(stall->menuStack.empty());
         EXPECT_EQ(stall->leftButton->getPositionY(), 0);
+    }
+}
+
+TEST_F(MenuTest, TheBarsButtonsStandInARowAlongTheBottomTheGearAtTheTopLeftAndTheBadgeOnTheOwnerNotes) {
+    G* stall = openStall();
+    const std::vector<engine::Button*> bar = menuBar();
+    ASSERT_EQ(bar.size(), 5u);
+    // The fixture's bar pictures are 144 x 112: a row 160 apart, centred, 100 above the bottom edge.
+    const float y = -engine::Director::getInstance()->getVisibleSize().height / 2 + 100 + 56;
+    const float xs[] = {-240, -80, 80, 240};
+    for (size_t k = 0; k < 4; ++k) {
+        SCOPED_TRACE("button " + std::to_string(k));
+        EXPECT_EQ(bar[k]->getPositionX(), xs[k]);
+        EXPECT_EQ(bar[k]->getPositionY(), y);
+        EXPECT_EQ(bar[k]->getLocalZOrder(), 500);
+    }
+    EXPECT_EQ(bar[4]->getPositionX(), -262);
+    EXPECT_EQ(bar[4]->getPositionY(), 404);
+    EXPECT_EQ(bar[4]->getLocalZOrder(), 800);
+
+    ASSERT_EQ(bar[3]->getChildrenCount(), bar[2]->getChildrenCount() + 1);   // its picture, and the badge
+    const engine::Node* badge = bar[3]->getChildren().back();
+    EXPECT_EQ(badge->getPositionX(), 144);
+    EXPECT_EQ(badge->getPositionY(), 112);
+    EXPECT_TRUE(badge->isVisible());   // the owner's note on the complaint heard is unread
+    stall->oyajiNew = false;
+    frame();
+    EXPECT_FALSE(badge->isVisible());
+    stall->oyajiNew = true;
+    frame();
+    EXPECT_TRUE(badge->isVisible());
+
+    // The named handlers open what the buttons in their places open.
+    auto* scene = dynamic_cast<GameScene*>(layer);
+    ASSERT_NE(scene, nullptr);
+    using Handler = void (GameScene::*)(engine::Ref*, engine::Button::TouchEventType);
+    const std::pair<Handler, G::MENU> handlers[] = {
+        {&GameScene::Button01Handler, G::MENU_SIIRE}, {&GameScene::Button02Handler, G::MENU_ODEN},
+        {&GameScene::Button03Handler, G::MENU_GUEST}, {&GameScene::Button04Handler, G::MENU_OYAJI},
+        {&GameScene::ButtonSettingHandler, G::MENU_SETTING},
+    };
+    for (const auto& [handler, menu] : handlers) {
+        (scene->*handler)(nullptr, engine::Button::TouchEventType::ENDED);
+        EXPECT_EQ(stall->menu, menu);
+        stall->ButtonBackHandler(nullptr, engine::Button::TouchEventType::ENDED);
+        play(0.5);
     }
 }
 
