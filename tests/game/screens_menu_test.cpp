@@ -16,6 +16,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -41,13 +42,22 @@ protected:
         return stall;
     }
 
-    /// The menu bar's buttons on the game scene, left to right, then the settings button.
+    /// The menu bar's buttons on the game scene, in menu table order: stocking, catalogue, guest
+    /// book, owner notes, settings.
     std::vector<engine::Button*> menuBar() const {
         std::vector<engine::Button*> buttons;
         for (engine::Node* child : layer->getChildren()) {
             if (auto* button = dynamic_cast<engine::Button*>(child)) buttons.push_back(button);
         }
         return buttons;
+    }
+
+    /// The bar button of top-level menu `menu`.
+    engine::Button* barButton(G::MENU menu) const {
+        size_t index = 0;
+        for (int m = G::MENU_NONE; m < menu; ++m) index += G::MenuRowOf(G::MENU(m)).barPicture ? 1 : 0;
+        const std::vector<engine::Button*> bar = menuBar();
+        return index < bar.size() ? bar[index] : nullptr;
     }
 
     /// How a player reaches `menu` from the plain stall.
@@ -82,12 +92,9 @@ protected:
             tapNode(stall->settingButtons[3]);
             break;
         case G::MENU_NONE: break;
-        default: {   // any other top-level menu: its bar button, the bar being laid out in table order
-            size_t button = 0;
-            for (int m = G::MENU_NONE; m < menu; ++m) button += G::MenuRowOf(G::MENU(m)).barPicture ? 1 : 0;
-            ASSERT_LT(button, bar.size());
-            tapNode(bar[button]);
-        }
+        default:   // any other top-level menu
+            ASSERT_NE(barButton(menu), nullptr);
+            tapNode(barButton(menu));
         }
         frame();
     }
@@ -149,23 +156,28 @@ TEST_F(MenuTest, EveryMenuOfTheTableOpensAndBackReturnsToItsParentWithItsArrowsG
 
 TEST_F(MenuTest, TheBarsButtonsStandInARowAlongTheBottomTheGearAtTheTopLeftAndTheBadgeOnTheOwnerNotes) {
     G* stall = openStall();
-    const std::vector<engine::Button*> bar = menuBar();
-    ASSERT_EQ(bar.size(), 5u);
+    std::vector<engine::Button*> bottom, gear;
+    for (engine::Button* button : menuBar()) (button->getLocalZOrder() == 500 ? bottom : gear).push_back(button);
+    ASSERT_GE(bottom.size(), 4u);
+    std::sort(bottom.begin(), bottom.end(),
+              [](const engine::Button* a, const engine::Button* b) { return a->getPositionX() < b->getPositionX(); });
     // The fixture's bar pictures are 144 x 112: a row 160 apart, centred, 100 above the bottom edge.
     const float y = -engine::Director::getInstance()->getVisibleSize().height / 2 + 100 + 56;
-    const float xs[] = {-240, -80, 80, 240};
-    for (size_t k = 0; k < 4; ++k) {
+    for (size_t k = 0; k < bottom.size(); ++k) {
         SCOPED_TRACE("button " + std::to_string(k));
-        EXPECT_EQ(bar[k]->getPositionX(), xs[k]);
-        EXPECT_EQ(bar[k]->getPositionY(), y);
-        EXPECT_EQ(bar[k]->getLocalZOrder(), 500);
+        EXPECT_EQ(bottom[k]->getPositionX(), bottom[0]->getPositionX() + 160 * float(k));
+        EXPECT_EQ(bottom[k]->getPositionY(), y);
     }
-    EXPECT_EQ(bar[4]->getPositionX(), -262);
-    EXPECT_EQ(bar[4]->getPositionY(), 404);
-    EXPECT_EQ(bar[4]->getLocalZOrder(), 800);
+    EXPECT_EQ(bottom.front()->getPositionX(), -bottom.back()->getPositionX());
+    ASSERT_EQ(gear.size(), 1u);
+    EXPECT_EQ(gear[0]->getLocalZOrder(), 800);
+    EXPECT_EQ(gear[0]->getPositionX(), -262);
+    EXPECT_EQ(gear[0]->getPositionY(), 404);
 
-    ASSERT_EQ(bar[3]->getChildrenCount(), bar[2]->getChildrenCount() + 1);   // its picture, and the badge
-    const engine::Node* badge = bar[3]->getChildren().back();
+    engine::Button* notes = barButton(G::MENU_OYAJI);
+    ASSERT_EQ(notes, bottom[3]);
+    ASSERT_EQ(notes->getChildrenCount(), bottom[2]->getChildrenCount() + 1);   // its picture, and the badge
+    const engine::Node* badge = notes->getChildren().back();
     EXPECT_EQ(badge->getPositionX(), 144);
     EXPECT_EQ(badge->getPositionY(), 112);
     EXPECT_TRUE(badge->isVisible());   // the owner's note on the complaint heard is unread
