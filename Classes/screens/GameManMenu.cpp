@@ -5,6 +5,19 @@
 // GameManGuestPersonal.cpp, GameManOyaji.cpp,
 // GameManSetting.cpp, GameManHelp.cpp); the popup windows are built in
 // GameManWindows.cpp.
+//
+// Adding a menu:
+// 1. In GameMan.h, a MENU value before MENU_COUNT, and the menu's Init and Term
+//    (and its fields, layer, pick and tap) in a section of their own.
+// 2. A file screens/GameManX.cpp defining them: Init starts with EnterMenu and
+//    builds its root with AddMenuLayer; Term drops it with DropMenuLayer and
+//    ends with LeaveMenu.
+// 3. Its row below, in enum order. A top-level menu sets init and titleIndex,
+//    and bar(picture, slot) to put its button on the game scene's menu bar (the
+//    bottom row centres itself on however many slots the table fills); a
+//    sub-menu sets its parent and is opened by its parent's code.
+// Its pictures are drawn by the art catalogue; a new banner also raises
+// asset_names::TITLE_BANNERS.
 #include "stall/GameMan.h"
 
 #include "screens/FontWindow.h"
@@ -18,41 +31,105 @@ namespace {
 constexpr float ARROW_SCROLL_SPEED = 10.1f;   // pixels per frame of the up and down arrows
 constexpr float STOCKING_ARROW_Y = -85;       // the stocking menu lifts the side arrows
 constexpr int MENU_Z = 900;                   // the root layers of the top-level menus
+
+using G = GameMan;
+
+// One row of the menu table: starts from the defaults (a sub-menu with no layer, no items and no
+// part of the frame step, whose back returns to the stall); each setter names the field it sets.
+class Row {
+public:
+    explicit Row(G::MENU menu) { row.menu = menu; }
+    Row& parent(G::MENU menu) { row.parent = menu; return *this; }
+    Row& titleIndex(int banner) { row.titleIndex = banner; return *this; }
+    Row& sideArrowY(float y) { row.sideArrowY = y; return *this; }
+    /// Its button on the menu bar: the picture and the place.
+    Row& bar(const char* picture, int slot) {
+        row.barPicture = picture;
+        row.barSlot = slot;
+        return *this;
+    }
+    Row& init(void (G::*f)()) { row.init = f; return *this; }
+    Row& term(void (G::*f)()) { row.term = f; return *this; }
+    Row& afterBack(void (G::*f)()) { row.afterBack = f; return *this; }
+    /// The layer a drag scrolls, and which way.
+    Row& scroll(G::Scroll direction, engine::Node* (G::*layer)() const) {
+        row.scroll = direction;
+        row.layer = layer;
+        return *this;
+    }
+    Row& pageDots() { row.pageDots = true; return *this; }
+    /// What a touch-down picks, and what a tap on it does.
+    Row& items(int (G::*pick)(engine::Touch*) const, void (G::*tap)(int)) {
+        row.pick = pick;
+        row.tap = tap;
+        return *this;
+    }
+    Row& frame(void (G::*f)()) { row.frame = f; return *this; }
+    operator const G::MenuRow&() const { return row; }
+
+private:
+    G::MenuRow row;
+};
 }  // namespace
 
 // --- Menu table ------------------------------------------------------------------
 
 const GameMan::MenuRow& GameMan::MenuRowOf(MENU of) {
-    using G = GameMan;
-    constexpr Scroll NO = Scroll::NONE, H = Scroll::HORIZONTAL, V = Scroll::VERTICAL;
-    // menu, parent, banner, side arrow y, init, term, after back,
-    // scroll, page dots, layer, pick, tap, frame
+    constexpr Scroll H = Scroll::HORIZONTAL, V = Scroll::VERTICAL;
     static const MenuRow rows[] = {
-        {MENU_NONE, MENU_NONE, -1, 0, nullptr, nullptr, nullptr, NO, false, nullptr, nullptr, nullptr, nullptr},
-        {MENU_SIIRE, MENU_NONE, 0, STOCKING_ARROW_Y, &G::SiireMenuInit, &G::SiireMenuTerm, nullptr, NO, false, nullptr,
-         nullptr, nullptr, nullptr},
-        {MENU_SIIRE_MANUAL, MENU_SIIRE, -1, 0, nullptr, &G::SiireManualTerm, &G::SiireSelectedInit, H, true,
-         &G::SiireListLayer, &G::PickSiireFood, &G::TapSiireFood, nullptr},
-        {MENU_ODEN, MENU_NONE, 1, 0, &G::OdenMenuInit, &G::OdenMenuTerm, nullptr, H, false, &G::OdenPageLayer, nullptr,
-         nullptr, nullptr},
-        {MENU_GUEST, MENU_NONE, 2, 0, &G::GuestMenuInit, &G::GuestMenuTerm, nullptr, H, true, &G::GuestBookPageLayer,
-         &G::PickGuest, &G::TapGuest, nullptr},
-        {MENU_GUEST_PERSONAL, MENU_GUEST, -1, 0, nullptr, &G::GuestPersonalMenuTerm, nullptr, V, false,
-         &G::PersonalTabLayer, &G::PickComplaintRow, &G::TapComplaintRow, &G::PersonalFrame},
-        {MENU_GUEST_TEXT, MENU_GUEST_PERSONAL, -1, 0, nullptr, &G::GuestTextTerm, nullptr, NO, false, nullptr, nullptr,
-         nullptr, nullptr},
-        {MENU_OYAJI, MENU_NONE, 3, 0, &G::OyajiMenuInit, &G::OyajiMenuTerm, nullptr, V, false, &G::OyajiListLayer,
-         &G::PickOyajiRow, &G::TapOyajiRow, nullptr},
-        {MENU_OYAJI_TEXT, MENU_OYAJI, -1, 0, nullptr, &G::OyajiTextTerm, nullptr, NO, false, nullptr, nullptr, nullptr,
-         nullptr},
-        {MENU_SETTING, MENU_NONE, 4, 0, &G::SettingMenuInit, &G::SettingMenuTerm, nullptr, NO, false, nullptr, nullptr,
-         nullptr, nullptr},
+        Row(MENU_NONE),
+        Row(MENU_SIIRE)
+            .init(&G::SiireMenuInit)
+            .term(&G::SiireMenuTerm)
+            .titleIndex(0)
+            .bar("btn01.png", 0)
+            .sideArrowY(STOCKING_ARROW_Y),
+        Row(MENU_SIIRE_MANUAL)
+            .parent(MENU_SIIRE)
+            .term(&G::SiireManualTerm)
+            .afterBack(&G::SiireSelectedInit)
+            .scroll(H, &G::SiireListLayer)
+            .pageDots()
+            .items(&G::PickSiireFood, &G::TapSiireFood),
+        Row(MENU_ODEN)
+            .init(&G::OdenMenuInit)
+            .term(&G::OdenMenuTerm)
+            .titleIndex(1)
+            .bar("btn02.png", 1)
+            .scroll(H, &G::OdenPageLayer),
+        Row(MENU_GUEST)
+            .init(&G::GuestMenuInit)
+            .term(&G::GuestMenuTerm)
+            .titleIndex(2)
+            .bar("btn03.png", 2)
+            .scroll(H, &G::GuestBookPageLayer)
+            .pageDots()
+            .items(&G::PickGuest, &G::TapGuest),
+        Row(MENU_GUEST_PERSONAL)
+            .parent(MENU_GUEST)
+            .term(&G::GuestPersonalMenuTerm)
+            .scroll(V, &G::PersonalTabLayer)
+            .items(&G::PickComplaintRow, &G::TapComplaintRow)
+            .frame(&G::PersonalFrame),
+        Row(MENU_GUEST_TEXT).parent(MENU_GUEST_PERSONAL).term(&G::GuestTextTerm),
+        Row(MENU_OYAJI)
+            .init(&G::OyajiMenuInit)
+            .term(&G::OyajiMenuTerm)
+            .titleIndex(3)
+            .bar("btn04.png", 3)
+            .scroll(V, &G::OyajiListLayer)
+            .items(&G::PickOyajiRow, &G::TapOyajiRow),
+        Row(MENU_OYAJI_TEXT).parent(MENU_OYAJI).term(&G::OyajiTextTerm),
+        Row(MENU_SETTING)
+            .init(&G::SettingMenuInit)
+            .term(&G::SettingMenuTerm)
+            .titleIndex(4)
+            .bar("btn05.png", GEAR_SLOT),
         // Help opens from the settings, or by itself over the stall on a fresh save.
-        {MENU_HELP, MENU_SETTING, -1, 0, nullptr, &G::HelpTerm, nullptr, H, false, &G::HelpLayer, nullptr, nullptr,
-         &G::HelpFrame},
+        Row(MENU_HELP).parent(MENU_SETTING).term(&G::HelpTerm).scroll(H, &G::HelpLayer).frame(&G::HelpFrame),
     };
-    static_assert(sizeof(rows) / sizeof(rows[0]) == MENU_HELP + 1, "one row per menu, in enum order");
-    if (of < MENU_NONE || of > MENU_HELP) {
+    static_assert(sizeof(rows) / sizeof(rows[0]) == MENU_COUNT, "one row per menu, in enum order");
+    if (of < MENU_NONE || of >= MENU_COUNT) {
         engine::log("GameMan: menu %d is not one of the table's; the stall's row stands in", int(of));
         return rows[MENU_NONE];
     }

@@ -81,6 +81,7 @@ public:
         MENU_OYAJI_TEXT,
         MENU_SETTING,
         MENU_HELP,
+        MENU_COUNT,   // the number of menus; not a menu
     };
 
     /// A coin flying to the money display; `money` is what the display shows when it lands.
@@ -227,24 +228,29 @@ public:
     // --- Menus (screens/GameManMenu.cpp) -----------------------------------
     /// How a menu's layer scrolls; its arrows follow (side arrows for pages, up and down for a list).
     enum class Scroll { NONE, HORIZONTAL, VERTICAL };
-    /// What the stall's code shares about one menu. SetMenu, the menu close, the touch routing,
-    /// the frame step and the back handling all read this row, so a new menu is one row and the
-    /// file with its Init and Term.
+    /// What the stall's code shares about one menu, filled from defaults and set by name (the
+    /// table in screens/GameManMenu.cpp). SetMenu, the menu close, the touch routing, the frame
+    /// step, the back handling and the game scene's menu bar all read this row, so a new menu is
+    /// its MENU value, its Init and Term below, one row and the file that defines them.
     struct MenuRow {
-        MENU menu;
-        MENU parent;                                   // the menu back returns to
-        int titleIndex;                                // banner of a top-level menu; -1 for a sub-menu
-        float sideArrowY;                              // y of the side arrows while a top-level menu is open
-        void (GameMan::*init)();                       // opened by the menu bar; null for a sub-menu
-        void (GameMan::*term)();                       // closes it
-        void (GameMan::*afterBack)();                  // runs after term when back closed it; may be null
-        Scroll scroll;                                 // direction of its layer
-        bool pageDots;                                 // a tap on a page dot turns to that page
-        engine::Node* (GameMan::*layer)() const;       // the scrolled layer now; null: none
-        int (GameMan::*pick)(engine::Touch*) const;    // item under a touch-down, -1 none; null: no items
-        void (GameMan::*tap)(int item);                // a tap on the picked item
-        void (GameMan::*frame)();                      // its own part of the frame step; may be null
+        MENU menu = MENU_NONE;
+        MENU parent = MENU_NONE;                                 // the menu back returns to
+        int titleIndex = -1;                                     // banner of a top-level menu; -1 for a sub-menu
+        float sideArrowY = 0;                                    // y of the side arrows while a top-level menu is open
+        const char* barPicture = nullptr;                        // its button on the game scene's menu bar; null: none
+        int barSlot = -1;                                        // 0.. along the bottom from the left, or GEAR_SLOT
+        void (GameMan::*init)() = nullptr;                       // opened by the menu bar; null for a sub-menu
+        void (GameMan::*term)() = nullptr;                       // closes it
+        void (GameMan::*afterBack)() = nullptr;                  // runs after term when back closed it; may be null
+        Scroll scroll = Scroll::NONE;                            // direction of its layer
+        bool pageDots = false;                                   // a tap on a page dot turns to that page
+        engine::Node* (GameMan::*layer)() const = nullptr;       // the scrolled layer now; null: none
+        int (GameMan::*pick)(engine::Touch*) const = nullptr;    // item under a touch-down, -1 none; null: no items
+        void (GameMan::*tap)(int item) = nullptr;                // a tap on the picked item
+        void (GameMan::*frame)() = nullptr;                      // its own part of the frame step; may be null
     };
+    /// The `barSlot` of the gear button at the top left of the stall.
+    static constexpr int GEAR_SLOT = -2;
     /// The row of `menu` (MENU_NONE has one too: no layer, no items).
     static const MenuRow& MenuRowOf(MENU menu);
     /// The menu bar: opens a top-level menu from the plain stall with the tap sound; any other

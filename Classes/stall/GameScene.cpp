@@ -19,6 +19,20 @@ constexpr float DESIGN_WIDTH = 640;
 constexpr int MENU_BAR_Z = 500;
 constexpr int SETTING_BUTTON_Z = 800;
 constexpr int EXIT_LAYER_Z = 2000;
+
+/// Opens `menu` when the touch ended on its button.
+void openMenu(engine::Button::TouchEventType type, GameMan::MENU menu) {
+    if (type == engine::Button::TouchEventType::ENDED && GameMan::IsAlive()) GameMan::GetInstance()->SetMenu(menu);
+}
+
+/// The menu whose button is in bar slot `slot`; MENU_NONE when none is.
+GameMan::MENU menuAt(int slot) {
+    for (int m = 0; m < GameMan::MENU_COUNT; ++m) {
+        const GameMan::MenuRow& row = GameMan::MenuRowOf(GameMan::MENU(m));
+        if (row.barPicture && row.barSlot == slot) return row.menu;
+    }
+    return GameMan::MENU_NONE;
+}
 }  // namespace
 
 engine::Scene* GameScene::createScene() {
@@ -78,36 +92,37 @@ void GameScene::AddBackground() {
 }
 
 void GameScene::AddMenuBar() {
-    using Handler = void (GameScene::*)(engine::Ref*, engine::Button::TouchEventType);
-    const auto add = [this](const char* picture, Handler handler, int z) {
-        engine::Button* button = corva::Util::createButton(picture);
-        if (!button) return button;   // logged by the factory; the menu stays out of reach
-        button->addTouchEventListener(
-            [this, handler](engine::Ref* s, engine::Button::TouchEventType t) { (this->*handler)(s, t); });
-        addChild(button, z);
-        return button;
-    };
-    // Four buttons in a row with 16-pixel gaps, centred, 100 pixels above the bottom edge.
+    // The menus' buttons from the menu table: those of the bottom slots in a row with 16-pixel gaps,
+    // centred, 100 pixels above the bottom edge; the gear at the top left.
     const float visibleHeight = engine::Director::getInstance()->getVisibleSize().height;
-    const Handler handlers[] = {&GameScene::Button01Handler, &GameScene::Button02Handler, &GameScene::Button03Handler,
-                                &GameScene::Button04Handler};
-    const char* pictures[] = {"btn01.png", "btn02.png", "btn03.png", "btn04.png"};
-    for (int k = 0; k < 4; ++k) {
-        engine::Button* button = add(pictures[k], handlers[k], MENU_BAR_Z);
-        if (!button) continue;
+    float slots = 0;
+    for (int m = 0; m < GameMan::MENU_COUNT; ++m) {
+        const GameMan::MenuRow& row = GameMan::MenuRowOf(GameMan::MENU(m));
+        if (row.barPicture && row.barSlot != GameMan::GEAR_SLOT) ++slots;
+    }
+    for (int m = 0; m < GameMan::MENU_COUNT; ++m) {
+        const GameMan::MenuRow& row = GameMan::MenuRowOf(GameMan::MENU(m));
+        if (!row.barPicture) continue;
+        engine::Button* button = corva::Util::createButton(row.barPicture);
+        if (!button) continue;   // logged by the factory; the menu stays out of reach
+        const GameMan::MENU menu = row.menu;
+        button->addTouchEventListener([menu](engine::Ref*, engine::Button::TouchEventType t) { openMenu(t, menu); });
+        if (row.barSlot == GameMan::GEAR_SLOT) {
+            button->setPosition(-262, 404);
+            addChild(button, SETTING_BUTTON_Z);
+            continue;
+        }
         const engine::Size size = button->getContentSize();
         const float gap = size.width + 16;
-        button->setPosition(std::trunc(size.width / 2 - (2 * gap - 8)) + float(k) * gap,
+        button->setPosition(std::trunc(size.width / 2 - (slots * gap / 2 - 8)) + float(row.barSlot) * gap,
                             -visibleHeight / 2 + 100 + size.height / 2);
-        if (k == 3) {
+        addChild(button, MENU_BAR_Z);
+        if (menu == GameMan::MENU_OYAJI) {
             cautionBadge = engine::Sprite::create("caution.png");
             cautionBadge->setPosition(size.width, size.height);
             cautionBadge->setVisible(false);
             button->addChild(cautionBadge, 1);
         }
-    }
-    if (engine::Button* settings = add("btn05.png", &GameScene::ButtonSettingHandler, SETTING_BUTTON_Z)) {
-        settings->setPosition(-262, 404);
     }
 }
 
@@ -148,30 +163,24 @@ void GameScene::update(float dt) {
     if (cautionBadge && cautionBadge->isVisible() != stall->IsOyajiNew()) cautionBadge->setVisible(stall->IsOyajiNew());
 }
 
-namespace {
-void openMenu(engine::Button::TouchEventType type, GameMan::MENU menu) {
-    if (type == engine::Button::TouchEventType::ENDED && GameMan::IsAlive()) GameMan::GetInstance()->SetMenu(menu);
-}
-}  // namespace
-
 void GameScene::Button01Handler(engine::Ref*, engine::Button::TouchEventType type) {
-    openMenu(type, GameMan::MENU_SIIRE);
+    openMenu(type, menuAt(0));
 }
 
 void GameScene::Button02Handler(engine::Ref*, engine::Button::TouchEventType type) {
-    openMenu(type, GameMan::MENU_ODEN);
+    openMenu(type, menuAt(1));
 }
 
 void GameScene::Button03Handler(engine::Ref*, engine::Button::TouchEventType type) {
-    openMenu(type, GameMan::MENU_GUEST);
+    openMenu(type, menuAt(2));
 }
 
 void GameScene::Button04Handler(engine::Ref*, engine::Button::TouchEventType type) {
-    openMenu(type, GameMan::MENU_OYAJI);
+    openMenu(type, menuAt(3));
 }
 
 void GameScene::ButtonSettingHandler(engine::Ref*, engine::Button::TouchEventType type) {
-    openMenu(type, GameMan::MENU_SETTING);
+    openMenu(type, menuAt(GameMan::GEAR_SLOT));
 }
 
 void GameScene::ShowInterstitialAd() {

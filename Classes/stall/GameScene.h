@@ -3,8 +3,9 @@
 // the scene's entry transition has finished; the content and the save must
 // be loaded by then (the launch does it).
 //
-// The menu bar along the bottom opens the stall's menus; a badge on the
-// owner-notes button shows an unread owner note.
+// The menu bar along the bottom and the gear at the top left open the
+// stall's menus: their buttons come from the game manager's menu table. A
+// badge on the owner-notes button shows an unread owner note.
 //
 // The back key closes what the game manager has open; on the plain stall it
 // asks whether to quit (or hands the quit to the host when the host asked
@@ -43,7 +44,7 @@ public:
     void ButtonYesHandler();
     void ButtonNoHandler();
 
-    /// The menu bar: stocking, catalogue, guest book, owner notes, and the settings button.
+    /// Open the menu of bar slot 0..3 (stocking, catalogue, guest book, owner notes) and of the gear.
     void Button01Handler(engine::Ref* sender, engine::Button::TouchEventType type);
     void Button02Handler(engine::Ref* sender, engine::Button::TouchEventType type);
     void Button03Handler(engine::Ref* sender, engine::Button::TouchEventType type);

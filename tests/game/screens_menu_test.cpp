@@ -7,6 +7,7 @@
 
 #include "screens/FontWindow.h"
 #include "stall/GameMan.h"
+#include "stall/GameScene.h"
 
 #include "engine/Button.h"
 #include "engine/Director.h"
@@ -15,6 +16,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -40,7 +42,8 @@ protected:
         return stall;
     }
 
-    /// The menu bar's buttons on the game scene, left to right, then the settings button.
+    /// The menu bar's buttons on the game scene, in menu table order: stocking, catalogue, guest
+    /// book, owner notes, settings.
     std::vector<engine::Button*> menuBar() const {
         std::vector<engine::Button*> buttons;
         for (engine::Node* child : layer->getChildren()) {
@@ -49,11 +52,18 @@ protected:
         return buttons;
     }
 
+    /// The bar button of top-level menu `menu`.
+    engine::Button* barButton(G::MENU menu) const {
+        size_t index = 0;
+        for (int m = G::MENU_NONE; m < menu; ++m) index += G::MenuRowOf(G::MENU(m)).barPicture ? 1 : 0;
+        const std::vector<engine::Button*> bar = menuBar();
+        return index < bar.size() ? bar[index] : nullptr;
+    }
+
     /// How a player reaches `menu` from the plain stall.
     void open(G::MENU menu) {
         G* stall = G::GetInstance();
         const std::vector<engine::Button*> bar = menuBar();
-        ASSERT_EQ(bar.size(), 5u);
         switch (menu) {
         case G::MENU_SIIRE: tapNode(bar[0]); break;
         case G::MENU_SIIRE_MANUAL:
@@ -82,6 +92,9 @@ protected:
             tapNode(stall->settingButtons[3]);
             break;
         case G::MENU_NONE: break;
+        default:   // any other top-level menu
+            ASSERT_NE(barButton(menu), nullptr);
+            tapNode(barButton(menu));
         }
         frame();
     }
@@ -95,7 +108,7 @@ protected:
 
     static std::vector<G::MENU> everyMenu() {
         std::vector<G::MENU> menus;
-        for (int m = G::MENU_SIIRE; m <= G::MENU_HELP; ++m) menus.push_back(G::MENU(m));
+        for (int m = G::MENU_SIIRE; m < G::MENU_COUNT; ++m) menus.push_back(G::MENU(m));
         return menus;
     }
 };
@@ -138,6 +151,57 @@ TEST_F(MenuTest, EveryMenuOfTheTableOpensAndBackReturnsToItsParentWithItsArrowsG
         EXPECT_EQ(stall->mode, G::MODE_PLAY);
         EXPECT_TRUE(stall->menuStack.empty());
         EXPECT_EQ(stall->leftButton->getPositionY(), 0);
+    }
+}
+
+TEST_F(MenuTest, TheBarsButtonsStandInARowAlongTheBottomTheGearAtTheTopLeftAndTheBadgeOnTheOwnerNotes) {
+    G* stall = openStall();
+    std::vector<engine::Button*> bottom, gear;
+    for (engine::Button* button : menuBar()) (button->getLocalZOrder() == 500 ? bottom : gear).push_back(button);
+    ASSERT_GE(bottom.size(), 4u);
+    std::sort(bottom.begin(), bottom.end(),
+              [](const engine::Button* a, const engine::Button* b) { return a->getPositionX() < b->getPositionX(); });
+    // The fixture's bar pictures are 144 x 112: a row 160 apart, centred, 100 above the bottom edge.
+    const float y = -engine::Director::getInstance()->getVisibleSize().height / 2 + 100 + 56;
+    for (size_t k = 0; k < bottom.size(); ++k) {
+        SCOPED_TRACE("button " + std::to_string(k));
+        EXPECT_EQ(bottom[k]->getPositionX(), bottom[0]->getPositionX() + 160 * float(k));
+        EXPECT_EQ(bottom[k]->getPositionY(), y);
+    }
+    EXPECT_EQ(bottom.front()->getPositionX(), -bottom.back()->getPositionX());
+    ASSERT_EQ(gear.size(), 1u);
+    EXPECT_EQ(gear[0]->getLocalZOrder(), 800);
+    EXPECT_EQ(gear[0]->getPositionX(), -262);
+    EXPECT_EQ(gear[0]->getPositionY(), 404);
+
+    engine::Button* notes = barButton(G::MENU_OYAJI);
+    ASSERT_EQ(notes, bottom[3]);
+    ASSERT_EQ(notes->getChildrenCount(), bottom[2]->getChildrenCount() + 1);   // its picture, and the badge
+    const engine::Node* badge = notes->getChildren().back();
+    EXPECT_EQ(badge->getPositionX(), 144);
+    EXPECT_EQ(badge->getPositionY(), 112);
+    EXPECT_TRUE(badge->isVisible());   // the owner's note on the complaint heard is unread
+    stall->oyajiNew = false;
+    frame();
+    EXPECT_FALSE(badge->isVisible());
+    stall->oyajiNew = true;
+    frame();
+    EXPECT_TRUE(badge->isVisible());
+
+    // The named handlers open what the buttons in their places open.
+    auto* scene = dynamic_cast<GameScene*>(layer);
+    ASSERT_NE(scene, nullptr);
+    using Handler = void (GameScene::*)(engine::Ref*, engine::Button::TouchEventType);
+    const std::pair<Handler, G::MENU> handlers[] = {
+        {&GameScene::Button01Handler, G::MENU_SIIRE}, {&GameScene::Button02Handler, G::MENU_ODEN},
+        {&GameScene::Button03Handler, G::MENU_GUEST}, {&GameScene::Button04Handler, G::MENU_OYAJI},
+        {&GameScene::ButtonSettingHandler, G::MENU_SETTING},
+    };
+    for (const auto& [handler, menu] : handlers) {
+        (scene->*handler)(nullptr, engine::Button::TouchEventType::ENDED);
+        EXPECT_EQ(stall->menu, menu);
+        stall->ButtonBackHandler(nullptr, engine::Button::TouchEventType::ENDED);
+        play(0.5);
     }
 }
 
