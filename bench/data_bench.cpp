@@ -14,6 +14,7 @@
 // FULL, 1 WAL with synchronous NORMAL, 2 WAL with synchronous FULL.
 #include "master_fixture.h"
 
+#include "data/DBHelper.h"
 #include "data/DbSession.h"
 #include "data/GameSystemData.h"
 #include "data/GuchiDAO.h"
@@ -54,6 +55,7 @@ class DataWorld {
 public:
     DataWorld() {
         engine::setLogSink([](const std::string&) {});   // the lines are still formatted
+        DBHelper::configureSqlite();   // as the game's first connection does, before the fixture's own
         std::string pattern = (fs::temp_directory_path() / "oden_bench_XXXXXX").string();
         if (!mkdtemp(pattern.data())) std::abort();
         root = pattern + "/";
