@@ -4,6 +4,10 @@
 // case repeats itself 60 times (one save a second for a minute) and reports
 // its median and its worst.
 //
+// BM_ContentReadBesideWriter is a guest's complaints read on the frame thread,
+// one a millisecond, its argument the writer: 0 idle, 1 committing synced
+// saves back to back.
+//
 // BM_SqliteFloor is the least SQLite needs for the same rows: a kept connection,
 // statements prepared once and reused in one transaction. Its argument and
 // that of BM_WriterSave is the journal: 0 the default journal with synchronous
@@ -11,9 +15,12 @@
 #include "master_fixture.h"
 #include "temp_dir.h"
 
+#include "data/DBHelper.h"
 #include "data/DbSession.h"
 #include "data/GameSystemData.h"
+#include "data/GuchiDAO.h"
 #include "data/PlayerRecord.h"
+#include "data/SaveWriter.h"
 #include "data/UserDB.h"
 #include "data/UserDbDAO.h"
 
@@ -25,10 +32,12 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -47,6 +56,7 @@ class DataWorld {
 public:
     DataWorld() {
         engine::setLogSink([](const std::string&) {});   // the lines are still formatted
+        DBHelper::configureSqlite();   // as the game's first connection does, before the fixture's own
         if (scratch.path().empty()) std::abort();
         fs::create_directories(root + "assets/localize_jp/DB");
         fs::create_directories(root + "writable");
@@ -131,6 +141,41 @@ void BM_InitGameSystemData(benchmark::State& state) {
     for (auto _ : state) GameSystemData::initGameSystemData();
 }
 BENCHMARK(BM_InitGameSystemData)->Unit(benchmark::kMillisecond);
+
+/// Hands the writer synced copies of the record back to back, on a thread of its own, until destroyed.
+class BusyWriter {
+public:
+    BusyWriter()
+        : record(std::make_shared<const PlayerRecordData>(PlayerRecord::getInstance()->data)),
+          thread([this] {
+              while (!stopping) SaveWriter::waitFor(SaveWriter::hand(record, true));
+          }) {}
+    ~BusyWriter() {
+        stopping = true;
+        thread.join();
+    }
+
+private:
+    std::shared_ptr<const PlayerRecordData> record;
+    std::atomic<bool> stopping{false};
+    std::thread thread;
+};
+
+void BM_ContentReadBesideWriter(benchmark::State& state) {
+    world();
+    std::unique_ptr<BusyWriter> writer;
+    if (state.range(0) == 1) writer = std::make_unique<BusyWriter>();
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(GuchiDAO::getGuchiChara(1));
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        // The rest of the frame: a read back to back with the last would keep the writer out.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    writer.reset();
+    state.SetLabel(state.range(0) == 1 ? "writer committing synced saves" : "writer idle");
+}
+BENCHMARK(BM_ContentReadBesideWriter)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 /// One prepared statement, reset and rebound for every row.
 class Insert {

@@ -5,12 +5,13 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 
+#include <mutex>
 #include <vector>
 
-std::unique_lock<std::recursive_mutex> DBHelper::lockAccess() {
-    // Never destroyed, so it outlives every static that is torn down at exit.
-    static auto* access = new std::recursive_mutex();
-    return std::unique_lock<std::recursive_mutex>(*access);
+void DBHelper::configureSqlite() {
+    // Once: SQLite's configuration must not run beside other threads' SQLite calls.
+    static std::once_flag once;
+    std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
 }
 
 DBHelper::~DBHelper() {

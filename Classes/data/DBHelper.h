@@ -4,9 +4,11 @@
 // singleton keeps its connection for the process (one per file).
 //
 // Threads: the main thread and the save writer both reach the databases.
-// Every data-access operation is one DbSession, which holds lockAccess()
-// throughout, so no statement runs on a connection another thread is opening
-// or closing, and no two saves overlap.
+// Each database has a lock of its own (DBSingleton::lockAccess), and every
+// data-access operation is one DbSession, which holds it throughout: the
+// statements on one connection run one at a time, none runs on a connection
+// another thread is opening or closing, and no two saves overlap. A content
+// read never waits for a save. No code holds both locks at once.
 #pragma once
 
 #include <sqlite3.h>
@@ -16,8 +18,11 @@
 
 class DBHelper {
 public:
-    /// The lock of all database work (recursive); hold it for a whole data-access operation.
-    static std::unique_lock<std::recursive_mutex> lockAccess();
+    /// Turns SQLite's memory statistics off for the process; their one process-wide mutex, taken
+    /// on every allocation, would make the two databases' threads wait for each other after all.
+    /// The first connection of the game calls it; call it earlier when the process opens SQLite
+    /// files of its own first (after that SQLite refuses, and nothing changes).
+    static void configureSqlite();
 
     virtual ~DBHelper();
     DBHelper(const DBHelper&) = delete;
@@ -50,7 +55,7 @@ public:
     int transactionRollback();
 
 protected:
-    DBHelper() = default;
+    DBHelper() { configureSqlite(); }
 
     sqlite3* db = nullptr;
     std::string dbName;       // working file name, relative to the writable directory
@@ -65,6 +70,13 @@ protected:
 template <typename Database>
 class DBSingleton : public DBHelper {
 public:
+    /// The lock of this database (recursive); hold it for a whole data-access operation, and
+    /// never together with the other database's.
+    static std::unique_lock<std::recursive_mutex> lockAccess() {
+        // Never destroyed, so it outlives every static that is torn down at exit.
+        static auto* access = new std::recursive_mutex();
+        return std::unique_lock<std::recursive_mutex>(*access);
+    }
     /// The live connection, or a new one (connected and version-checked) when there is none or
     /// it no longer fits the process. Hold lockAccess().
     static Database* getInstance() {
@@ -91,5 +103,5 @@ protected:
     DBSingleton() = default;
 
 private:
-    inline static Database* instance = nullptr;   // guarded by lockAccess()
+    inline static Database* instance = nullptr;   // guarded by this database's lockAccess()
 };

@@ -1,4 +1,4 @@
-// One piece of database work: holds the database lock and gets the connection
+// One piece of database work: holds the lock of `Database` and gets the connection
 // of `Database` (MasterDB or UserDB), connecting when there is none. The
 // connection stays open for the next session. Declare statements after the
 // session so that they are finalized while the lock is held:
@@ -15,7 +15,7 @@
 template <typename Database>
 class DbSession {
 public:
-    DbSession() : lock(DBHelper::lockAccess()), database(Database::getInstance()) {}
+    DbSession() : lock(Database::lockAccess()), database(Database::getInstance()) {}
     DbSession(const DbSession&) = delete;
     DbSession& operator=(const DbSession&) = delete;
 

@@ -1,6 +1,5 @@
 #include "data/PlayerRecord.h"
 
-#include "data/DBHelper.h"
 #include "data/SaveWriter.h"
 #include "data/UserDB.h"
 
@@ -32,7 +31,6 @@ void PlayerRecord::destroyInstance() {
 PlayerRecord::~PlayerRecord() {
     SaveWriter::flush();
     // The next record loads as a launch does, from the file as it is then.
-    auto lock = DBHelper::lockAccess();
     UserDB::closeIfOpen();
 }
 

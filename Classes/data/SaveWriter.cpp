@@ -1,6 +1,5 @@
 #include "data/SaveWriter.h"
 
-#include "data/DBHelper.h"
 #include "data/PlayerRecordData.h"
 #include "data/UserDB.h"
 #include "data/UserDbDAO.h"
@@ -30,25 +29,10 @@ public:
     Writer() {
         // Statics are destroyed in the reverse order of their making: the log and the wall
         // clock the writer uses are made first, so they outlive its last save at exit.
-        engine::log("save writer: started (it finishes its saves at exit)");
+        engine::log("save writer: made (it finishes its saves at exit)");
         engine::wallClockNow();
-        try {
-            thread = std::thread([this] { run(); });
-        } catch (const std::system_error& e) {
-            engine::log("save writer: no thread (%s); saves are written where they are handed over", e.what());
-        }
     }
-    ~Writer() {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            stopping = true;
-        }
-        work.notify_one();
-        if (thread.joinable()) thread.join();
-        // The last connection to close folds the WAL back into "user.db".
-        auto lock = DBHelper::lockAccess();
-        UserDB::closeIfOpen();
-    }
+    ~Writer() { stop(); }
 
     unsigned long long hand(std::shared_ptr<const PlayerRecordData> record, bool synced,
                             std::function<void()> written) {
@@ -58,6 +42,7 @@ public:
         pending.synced = pending.synced || synced;   // a replaced copy's wish to be on disk stays
         if (written) pending.written.push_back(std::move(written));
         const unsigned long long number = handed;
+        if (!thread.joinable() && !threadless) start();
         if (thread.joinable()) {
             work.notify_one();
         } else {
@@ -74,7 +59,34 @@ public:
 
     void flush() { waitFor(handedSoFar()); }
 
+    void stop() {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            stopping = true;
+        }
+        work.notify_one();
+        if (thread.joinable()) thread.join();
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            stopping = false;
+            threadless = false;
+        }
+        // The last connection to close folds the WAL back into "user.db".
+        UserDB::closeIfOpen();
+    }
+
 private:
+    /// Starts the thread; on failure the saves are written where they are handed over. Hold mutex.
+    void start() {
+        try {
+            thread = std::thread([this] { run(); });
+            engine::log("save writer: started");
+        } catch (const std::system_error& e) {
+            threadless = true;
+            engine::log("save writer: no thread (%s); saves are written where they are handed over", e.what());
+        }
+    }
+
     unsigned long long handedSoFar() {
         std::lock_guard<std::mutex> lock(mutex);
         return handed;
@@ -111,7 +123,8 @@ private:
     unsigned long long writtenNumber = 0;
     bool lastCommitted = true;
     bool stopping = false;
-    std::thread thread;                 // not joinable when no thread could be had
+    bool threadless = false;            // no thread could be had; tried again after stop()
+    std::thread thread;                 // not joinable while stopped or threadless
 };
 
 Writer& writer() {
@@ -132,4 +145,8 @@ bool SaveWriter::waitFor(unsigned long long number) {
 
 void SaveWriter::flush() {
     writer().flush();
+}
+
+void SaveWriter::stop() {
+    writer().stop();
 }

@@ -1,11 +1,12 @@
 // The one thread that writes the save. The main thread hands it copies of the
 // player record and goes on; the writer saves them in the order handed over,
 // and a copy not yet written when a newer one comes is replaced by it (the
-// newest wins). The thread starts with the first copy and ends at process
-// exit, after writing what it still holds and closing the save connection.
+// newest wins). The thread starts with the first copy handed over and ends at
+// stop() or at process exit, after writing what it still holds and closing the
+// save connection; the next copy starts it again.
 //
 // Any thread may hand over copies or wait; waiting from the writer's own jobs
-// (the `written` callbacks) or while holding DBHelper::lockAccess() would never end.
+// (the `written` callbacks) or while holding UserDB::lockAccess() would never end.
 #pragma once
 
 #include <functional>
@@ -24,4 +25,7 @@ public:
     static bool waitFor(unsigned long long number);
     /// Waits until every copy handed over so far has been written (returns at once when idle).
     static void flush();
+    /// Writes what is handed over, ends the thread and closes the save connection; for the end of
+    /// a launch (a test's). Call it while no other thread uses the writer.
+    static void stop();
 };

@@ -1,6 +1,6 @@
 // Moves the whole player record in and out of "user.db": the file mirrors
 // PlayerRecordData table by table and is always rewritten as a whole, in one
-// transaction. Safe from any thread (each operation holds the database lock);
+// transaction. Safe from any thread (each operation holds the save database's lock);
 // the game saves through the SaveWriter's thread, and the readers first wait
 // until the writer has written what it was handed.
 #pragma once

@@ -77,11 +77,12 @@ void backKeyReleased() {
     events()->dispatchEvent(&event);
 }
 
-AppLoop::AppLoop(AppPlatform& platform_, AppLifecycle& lifecycle_, bool headless_, HostCodeHandler hostCodes_,
-                 ScriptRecorder* recorder_)
+AppLoop::AppLoop(AppPlatform& platform_, AppLifecycle& lifecycle_, bool headless_, ScreenshotHandler screenshot_,
+                 HostCodeHandler hostCodes_, ScriptRecorder* recorder_)
     : platform(platform_),
       lifecycle(lifecycle_),
       headless(headless_),
+      screenshot(std::move(screenshot_)),
       hostCodes(std::move(hostCodes_)),
       recorder(recorder_) {}
 

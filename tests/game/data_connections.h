@@ -2,13 +2,11 @@
 // files between two launches.
 #pragma once
 
-#include "data/DBHelper.h"
 #include "data/MasterDB.h"
 #include "data/UserDB.h"
 
 /// Closes both connections; the next query opens the files as they are then.
 inline void closeConnections() {
-    auto lock = DBHelper::lockAccess();
     MasterDB::closeIfOpen();
     UserDB::closeIfOpen();
 }

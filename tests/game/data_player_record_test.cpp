@@ -3,9 +3,9 @@
 #include "game_test.h"
 #include "master_fixture.h"
 
-#include "data/DBHelper.h"
 #include "data/GameSystemData.h"
 #include "data/PlayerRecord.h"
+#include "data/UserDB.h"
 #include "data/UserDbDAO.h"
 
 #include <chrono>
@@ -268,7 +268,7 @@ TEST_F(PlayerRecordTest, TeardownWaitsForTheAutoSave) {
     PlayerRecord* record = PlayerRecord::getInstance();
     record->data.money = 300;
     std::thread slowDisk([] {
-        auto lock = DBHelper::lockAccess();
+        auto lock = UserDB::lockAccess();
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(10));   // let it take the lock

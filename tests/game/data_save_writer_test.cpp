@@ -6,10 +6,11 @@
 #include "game_test.h"
 #include "master_fixture.h"
 
-#include "data/DBHelper.h"
+#include "data/FoodDAO.h"
 #include "data/GameSystemData.h"
 #include "data/PlayerRecord.h"
 #include "data/SaveWriter.h"
+#include "data/UserDB.h"
 #include "data/UserDbDAO.h"
 
 #include "engine/Scheduler.h"
@@ -17,7 +18,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -25,12 +28,12 @@ using std::vector;
 
 namespace {
 
-/// Holds the database lock on a thread of its own for `ms`, as a slow disk holds the writer.
+/// Holds the save database's lock on a thread of its own for `ms`, as a slow disk holds the writer.
 class BusyDatabase {
 public:
     explicit BusyDatabase(int ms)
         : thread([this, ms] {
-              auto lock = DBHelper::lockAccess();
+              auto lock = UserDB::lockAccess();
               taken = true;
               std::this_thread::sleep_for(std::chrono::milliseconds(ms));
           }) {
@@ -150,6 +153,47 @@ TEST_F(SaveWriterTest, TheLoadWaitsForTheWriter) {
         PlayerRecordData loaded;   // a second reader: it must not read past the writer
         EXPECT_EQ(loaded.money, 71);
     }
+}
+
+TEST_F(SaveWriterTest, StopWritesWhatItHoldsAndTheNextCopyStartsTheWriterAgain) {
+    PlayerRecord* record = PlayerRecord::getInstance();
+    record->data.money = 10;
+    {
+        BusyDatabase busy(60);
+        record->QueueSave();
+        SaveWriter::stop();   // the copy still waiting for the database is written first
+        EXPECT_FALSE(fs::exists(userDb() + "-wal")) << "the save connection was closed";
+        EXPECT_EQ(money(), vector<std::string>{"10"});
+    }
+    record->data.money = 11;
+    record->Save();
+    EXPECT_EQ(money(), vector<std::string>{"11"});
+    EXPECT_EQ(log.count("save writer: started"), 2u);
+    EXPECT_EQ(log.count("DBHelper: db_name=user.db"), 2u);
+}
+
+TEST_F(SaveWriterTest, AContentReadDoesNotWaitForTheSaveDatabase) {
+    std::mutex mutex;
+    std::condition_variable readDone;
+    bool read = false;
+    bool timedOut = false;
+    std::atomic<bool> taken{false};
+    std::thread save([&] {
+        auto lock = UserDB::lockAccess();   // as the writer holds it through a commit
+        taken = true;
+        std::unique_lock<std::mutex> wait(mutex);
+        timedOut = !readDone.wait_for(wait, std::chrono::seconds(5), [&] { return read; });
+    });
+    while (!taken) std::this_thread::yield();
+    const size_t foods = FoodDAO::getAllFoods().size();   // a content read on the frame thread
+    {
+        std::lock_guard<std::mutex> done(mutex);
+        read = true;
+    }
+    readDone.notify_one();
+    save.join();
+    EXPECT_FALSE(timedOut) << "the content read waited until the save database was free";
+    EXPECT_GT(foods, 0u);
 }
 
 TEST_F(SaveWriterTest, TheSaveConnectionOpensOnceForTheLaunch) {

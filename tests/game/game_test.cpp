@@ -3,9 +3,9 @@
 #include "master_fixture.h"
 #include "temp_dir.h"
 
-#include "data/DBHelper.h"
 #include "data/MasterDB.h"
 #include "data/PlayerRecord.h"
+#include "data/SaveWriter.h"
 #include "data/UserDB.h"
 #include "host/HostBridge.h"
 #include "host/HostCallbacks.h"
@@ -52,13 +52,11 @@ void GameTest::SetUp() {
 void GameTest::TearDown() {
     app.reset();   // scenes (and what they save as they go) end before the record does
     PlayerRecord::destroyInstance();
+    SaveWriter::stop();   // its thread and the save connection end; the next test's first save starts them
     AudioManager::destroyInstance();
-    {
-        // A favourite-food query leaves the master open; start the next test unconnected.
-        auto lock = DBHelper::lockAccess();
-        MasterDB::getInstance()->closeDatabase();
-        UserDB::getInstance()->closeDatabase();
-    }
+    // A favourite-food query leaves the master open; start the next test unconnected.
+    MasterDB::closeIfOpen();
+    UserDB::closeIfOpen();
     corva::CorvaCore::destroyInstance();
     corva::HostBridge::install(nullptr);
     corva::initZelmanager(nullptr);

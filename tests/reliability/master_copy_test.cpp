@@ -7,7 +7,6 @@
 #include "master_fixture.h"
 
 #include "data/CharacterDAO.h"
-#include "data/DBHelper.h"
 #include "data/FoodDAO.h"
 #include "data/MasterDB.h"
 
@@ -40,7 +39,6 @@ protected:
         shipMaster("jp", fixture::SMALL_CONTENT);
     }
     static void reconnect() {
-        auto lock = DBHelper::lockAccess();
         MasterDB::closeIfOpen();
     }
 };

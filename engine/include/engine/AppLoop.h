@@ -39,8 +39,6 @@ public:
     virtual void present() = 0;
     /// Sleeps until the director's animation interval has passed since `frameStart` (secondsNow()).
     virtual void pace(double frameStart) = 0;
-    /// Draws the running scene and writes it to a PNG file; false (logged) on failure.
-    virtual bool saveScreenshot(const std::string& path) = 0;
 };
 
 // The platform's and the scripts' input into the director's event dispatcher:
@@ -61,12 +59,14 @@ public:
 
     /// Where a script's host codes go (empty: they are logged and dropped).
     using HostCodeHandler = std::function<void(int code)>;
+    /// Draws the running scene and writes it to the PNG file `path`; false (logged) on failure.
+    using ScreenshotHandler = std::function<bool(const std::string& path)>;
 
     /// `platform` and `lifecycle` must outlive the loop; `headless` lets scripts run faster than real
-    /// time. A `recorder` (not owned, may be null) gets every frame and its input: the wall clock
-    /// is then read once per frame.
-    AppLoop(AppPlatform& platform, AppLifecycle& lifecycle, bool headless, HostCodeHandler hostCodes = {},
-            ScriptRecorder* recorder = nullptr);
+    /// time; a script's screenshots go to `screenshot`. A `recorder` (not owned, may be null) gets
+    /// every frame and its input: the wall clock is then read once per frame.
+    AppLoop(AppPlatform& platform, AppLifecycle& lifecycle, bool headless, ScreenshotHandler screenshot,
+            HostCodeHandler hostCodes = {}, ScriptRecorder* recorder = nullptr);
     ~AppLoop() override;
 
     /// Runs frames until the director ends or the window closes; returns 0.
@@ -88,11 +88,12 @@ private:
     void advanceClock(double seconds) override;
     void hostCode(int code) override;
     void startFrame(float seconds, double wallClock) override;
-    bool saveScreenshot(const std::string& path) override { return platform.saveScreenshot(path); }
+    bool saveScreenshot(const std::string& path) override { return screenshot(path); }
 
     AppPlatform& platform;
     AppLifecycle& lifecycle;
     bool headless;
+    ScreenshotHandler screenshot;
     HostCodeHandler hostCodes;
     ScriptRecorder* recorder;
     std::unique_ptr<VirtualWallClock> clock;   // while a script, or a recording, sets the time

@@ -1,10 +1,11 @@
 // The program around the engine: window, devices, input and the main loop.
 //
 // Usage: fill an ApplicationConfig, open(), give the Director its first scene,
-// then run(). open() brings up SDL, a resizable window showing the design
-// size letterboxed (show-all), the render, font, audio and file devices, and
-// FileUtils' asset root and writable path. run() is the engine's frame loop
-// (AppLoop.h) over SDL: it polls input (the mouse as one touch in design
+// then run(). open() brings up the platform (AppBackend.h; SDL2 unless another
+// backend is given): a resizable window showing the design size letterboxed
+// (show-all), the render, font, audio and file devices; then FileUtils' asset
+// root and writable path. run() is the engine's frame loop (AppLoop.h) over
+// the platform: it polls input (the mouse as one touch in design
 // points; Escape and the phone's back key as a back-key release), steps
 // Director::mainLoop with the real frame time (at most 0.25 s, so a stall is
 // not one huge step), presents and paces frames by the director's animation
@@ -32,6 +33,7 @@
 
 namespace engine {
 
+class AppBackend;
 class ScriptRecorder;
 
 /// How the program starts; the defaults suit the desktop.
@@ -50,14 +52,17 @@ public:
     static constexpr const char* EVENT_DID_ENTER_BACKGROUND = "app_did_enter_background";
     static constexpr const char* EVENT_WILL_ENTER_FOREGROUND = "app_will_enter_foreground";
 
+    /// On this build's platform (SDL2; made by the backend library).
     explicit Application(ApplicationConfig config);
-    /// Closes the devices and SDL and destroys the Director (and with it the scenes).
+    /// On `backend` (owned).
+    Application(ApplicationConfig config, std::unique_ptr<AppBackend> backend);
+    /// Closes the devices and the backend and destroys the Director (and with it the scenes).
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    /// Opens SDL, the window and the devices; false (with log lines saying why) when one cannot be
-    /// opened or the asset directory does not exist.
+    /// Opens the platform, the window and the devices; false (with log lines saying why) when one
+    /// cannot be opened or the asset directory does not exist.
     /// Call it before anything uses Settings (which reads from the writable path on first use).
     bool open();
     /// Records the runs that follow, frame by frame, into `recorder` (not owned; null stops).
