@@ -4,7 +4,6 @@
 
 #include "data/GameSystemData.h"
 #include "monetization/Zelmanager.h"
-#include "platform/AssetNames.h"
 #include "screens/Food.h"
 #include "screens/QuitDialog.h"
 #include "screens/StoryLayer.h"

@@ -11,7 +11,6 @@
 #include "engine/Math.h"
 
 #include <string>
-#include <vector>
 
 namespace engine {
 class Layer;

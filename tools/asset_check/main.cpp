@@ -20,7 +20,7 @@ const char* const usage =
     "                   (default: " ASSET_CHECK_PICTURE_TABLE_DIR "/pictures_LANG.txt)\n"
     "  --code DIR       the game's code (default: " ASSET_CHECK_CODE_DIR ")\n"
     "  --list           also print every name with the file it resolves to\n"
-    "Exit status: 0 everything found, 1 something missing or unreadable, 2 bad usage.\n";
+    "Exit status: 0 everything found, 1 something missing, unlisted or unreadable, 2 bad usage.\n";
 
 }  // namespace
 
