@@ -22,6 +22,7 @@
 #include "engine/Settings.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -113,13 +114,36 @@ void putLittleEndian(std::string& out, uint32_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) out += char((v >> (8 * i)) & 0xff);
 }
 
+// The CRC-32 of PNG chunks, a byte at a time through the table of every byte's remainder.
 uint32_t crc32(const std::string& bytes) {
+    static const std::array<uint32_t, 256> table = [] {
+        std::array<uint32_t, 256> remainders{};
+        for (uint32_t n = 0; n < 256; ++n) {
+            uint32_t crc = n;
+            for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+            remainders[n] = crc;
+        }
+        return remainders;
+    }();
     uint32_t crc = 0xffffffffu;
-    for (unsigned char byte : bytes) {
-        crc ^= byte;
-        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
+    for (unsigned char byte : bytes) crc = table[(crc ^ byte) & 0xffu] ^ (crc >> 8);
     return ~crc;
+}
+
+// zlib's Adler-32, reduced once per 5552 bytes: the most bytes whose sums cannot overflow 32 bits.
+uint32_t adler32(const std::string& bytes) {
+    constexpr uint32_t modulus = 65521;
+    constexpr size_t block = 5552;
+    uint32_t a = 1, b = 0;
+    for (size_t at = 0; at < bytes.size(); at += block) {
+        for (size_t i = at, end = std::min(bytes.size(), at + block); i < end; ++i) {
+            a += static_cast<unsigned char>(bytes[i]);
+            b += a;
+        }
+        a %= modulus;
+        b %= modulus;
+    }
+    return (b << 16) | a;
 }
 
 void putChunk(std::string& png, const char* type, const std::string& data) {
@@ -146,12 +170,7 @@ std::string GameTest::pngBytes(int width, int height) {
         putLittleEndian(zlib, uint32_t(~n & 0xffff), 2);
         zlib.append(raw, at, n);
     }
-    uint32_t a = 1, b = 0;
-    for (unsigned char byte : raw) {
-        a = (a + byte) % 65521;
-        b = (b + a) % 65521;
-    }
-    putBigEndian(zlib, (b << 16) | a);
+    putBigEndian(zlib, adler32(raw));
 
     std::string header;
     putBigEndian(header, uint32_t(width));

@@ -20,18 +20,6 @@
 
 class SplashTitleTest : public StallTest {
 protected:
-    void SetUp() override {
-        StallTest::SetUp();
-        const struct {
-            const char* name;
-            int width, height;
-        } pictures[] = {{"splash_logobg.jpg", 640, 1136}, {"bg01_01.png", 640, 1136}, {"bg01_02.png", 640, 1136},
-                        {"start.png", 480, 80}, {"Zelres/Zeltaptap.png", 160, 80}};
-        for (const auto& p : pictures) {
-            writeAsset(p.name, pngBytes(p.width, p.height));
-            texture(p.name);
-        }
-    }
     /// The running scene's screen when it is of type T (not during a transition), else null.
     template <typename T>
     static T* shown() {

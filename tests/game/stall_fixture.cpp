@@ -4,7 +4,6 @@
 
 #include "data/GameSystemData.h"
 #include "monetization/Zelmanager.h"
-#include "platform/AssetNames.h"
 #include "screens/Food.h"
 #include "screens/QuitDialog.h"
 #include "screens/StoryLayer.h"
@@ -18,6 +17,7 @@
 #include "engine/Director.h"
 #include "engine/Event.h"
 #include "engine/EventDispatcher.h"
+#include "engine/FileUtils.h"
 #include "engine/Random.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
@@ -25,64 +25,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 void StallTest::SetUp() {
     GameTest::SetUp();
     shipMaster("en", masterContent());
-    // Every picture the stall shows, small; only their names and cut-outs matter here.
-    const struct {
-        const char* name;
-        int width, height;
-    } pictures[] = {
-        {"meter.png", 312, 96},   {"gauge.png", 228, 20},    {"number01.png", 210, 32}, {"steam.png", 8, 8},
-        {"btn00_01.png", 160, 80}, {"btn00_02.png", 160, 80}, {"arrow01.png", 64, 96},  {"marker.png", 4, 4},
-        {"od0_01.png", 1100, 380}, {"od0_02.png", 1100, 380}, {"od2_01.png", 616, 1216},
-        {"od3.png", 1000, 320},    {"od4.png", 1000, 300},    {"bg02_01.png", 640, 1136},
-        {"bg02_02.png", 640, 1136}, {"bg02_03.png", 640, 700},
-        // windows, coins and the story screens
-        {"win01.png", 400, 100},   {"win02.png", 400, 120},   {"win03.png", 40, 30},    {"win04.png", 560, 160},
-        {"win06.png", 600, 800},   {"guestbg.png", 500, 400}, {"odenbg.png", 500, 400}, {"btn07_01.png", 200, 72},
-        {"coin01.png", 48, 48},    {"ch3_00.png", 160, 240},  {"bg04_01.png", 64, 114}, {"bg06_01.png", 64, 114},
-        {"ending01.png", 56, 40},  {"ending02.png", 56, 40},  {"ending10.png", 56, 40}, {"ending20.png", 56, 40},
-        // the menus and the menu bar
-        {"bg03_01.png", 640, 1136}, {"win08.png", 608, 184},  {"siire01.png", 600, 72},  {"btn06_01.png", 240, 80},
-        {"btn06_02.png", 240, 80}, {"btn16_01.png", 400, 120}, {"btn16_02.png", 400, 120}, {"btn17_01.png", 400, 120},
-        {"btn17_02.png", 400, 120}, {"od0_00.png", 166, 174}, {"page01_01.png", 32, 32}, {"page01_02.png", 32, 32},
-        {"guestfrm00.png", 256, 280}, {"guestfrm01.png", 256, 280}, {"level.png", 232, 160}, {"new.png", 96, 40},
-        {"complete.png", 200, 48}, {"win07_01.png", 608, 888}, {"win07_02.png", 608, 888}, {"btn13.png", 200, 72},
-        {"nulltext01.png", 560, 64}, {"nulltext02.png", 560, 64}, {"count.png", 128, 48}, {"number02.png", 160, 28},
-        {"setting.png", 600, 600}, {"btn11_01.png", 160, 72}, {"btn11_02.png", 160, 72}, {"btn12.png", 200, 72},
-        {"setting01_01.png", 48, 48}, {"setting01_02.png", 48, 48}, {"btn05.png", 88, 88}, {"caution.png", 48, 48},
-        // the quit confirmation
-        {"message.png", 560, 480}, {"btn15_01.png", 200, 80}, {"btn15_02.png", 200, 80},
-    };
-    for (const auto& p : pictures) addPicture(p.name, p.width, p.height);
-    for (int type = 0; type <= 6; ++type) addPicture("balloon0" + std::to_string(type) + ".png", 160, 128);
-    addPicture("balloonxx.png", 160, 128);
-    for (int i = 1; i <= 5; ++i) addPicture("index0" + std::to_string(i) + ".png", 64, 8);
-    for (int i = 1; i <= 4; ++i) addPicture("eff01_0" + std::to_string(i) + ".png", 400, 80);
-    for (int type = 0; type <= 6; ++type) addPicture("textindex0" + std::to_string(type) + ".png", 240, 60);
-    for (int slot = 1; slot <= 3; ++slot) addPicture(asset_names::stockMark(slot), 56, 56);
-    for (int tab = 1; tab <= 4; ++tab) {
-        addPicture("btn08_0" + std::to_string(tab) + ".png", 136, 64);
-        addPicture("btn09_0" + std::to_string(tab) + ".png", 136, 64);
-        addPicture("btn0" + std::to_string(tab) + ".png", 144, 112);   // the menu bar
-    }
-    for (int i = 0; i < 5; ++i) addPicture("help0" + std::to_string(i) + ".png", 8, 8);
-    for (int food = 1; food <= 5; ++food) {
-        for (int variant = 1; variant <= 2; ++variant) {
-            addPicture("od1_0" + std::to_string(food) + "_0" + std::to_string(variant) + ".png", 4, 4);
-        }
-    }
-    // Guests 1..4 at their four moods, their sheets and the icon sheet.
-    for (int guest = 1; guest <= 4; ++guest) {
-        for (int mood = 0; mood < 4; ++mood) addPicture(asset_names::guestPicture(guest, mood), 8, 16);
-    }
-    for (int sheet = 1; sheet <= 2; ++sheet) addPicture(asset_names::guestSheet(sheet), 1168, 1232);
-    addPicture("ch4.png", 480, 160);
+    // The test's own asset folder first, for its master data and any picture it writes itself.
+    engine::FileUtils::getInstance()->setSearchPaths({assets(), STALL_PICTURE_DIR});
     openApplication();
     // In the texture cache from the start, so that frames played without a renderer show them.
-    for (const std::string& name : pictureNames) texture(name);
+    std::istringstream pictures(readFile(STALL_PICTURE_DIR ".pictures"));   // "name width height" a line
+    for (std::string name, size; pictures >> name && std::getline(pictures, size);) texture(name);
     GameSystemData::initGameSystemData();
     // The sheets of this test's renderer (the splash does this at launch).
     Food::Init();
@@ -93,11 +46,6 @@ void StallTest::SetUp() {
 
 PlayerRecordData& StallTest::record() {
     return PlayerRecord::getInstance()->data;
-}
-
-void StallTest::addPicture(const std::string& name, int width, int height) {
-    writeAsset(name, pngBytes(width, height));
-    pictureNames.push_back(name);
 }
 
 const char* StallTest::masterContent() const {

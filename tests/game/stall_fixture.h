@@ -1,6 +1,7 @@
-// The game scene, headless: the small master database, a temporary asset
-// tree with tiny pictures of every name the stall loads, a wall clock the
-// test sets, and the game manager set up by the game scene.
+// The game scene, headless: the small master database in a temporary asset
+// tree, looked up before the build's stall pictures (white, at the sizes of
+// the picture table; see tests/CMakeLists.txt), a wall clock the test sets,
+// and the game manager set up by the game scene.
 #pragma once
 
 #include "game_test.h"
@@ -10,7 +11,6 @@
 #include "engine/Math.h"
 
 #include <string>
-#include <vector>
 
 namespace engine {
 class Layer;
@@ -69,12 +69,6 @@ protected:
 
     double now = START_TIME;         // what engine::wallClockNow returns
     engine::Layer* layer = nullptr;  // the game scene's layer, centred
-
-private:
-    /// A white picture of that size in the asset tree, preloaded once the application is open.
-    void addPicture(const std::string& name, int width, int height);
-
-    std::vector<std::string> pictureNames;
 };
 
 /// The stall on fixture::GUEST_CONTENT for the guest tests: a returning player (help seen,

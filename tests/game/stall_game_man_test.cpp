@@ -140,7 +140,7 @@ TEST_F(GameManTest, SetupBuildsTheStallOnTheLayer) {
     EXPECT_EQ(stall->leftButton->getRotation(), 180);
     for (engine::Sprite* banner : stall->titleBanners) {
         EXPECT_FALSE(banner->isVisible());
-        EXPECT_EQ(banner->getPosition(), engine::Vec2(-320 - 64, 336));
+        EXPECT_EQ(banner->getPosition(), engine::Vec2(-320 - 640, 336));
     }
     EXPECT_EQ(stall->siireMoneyNumber->getParent(), stall->titleBanners[0]);
 
@@ -493,7 +493,7 @@ TEST_F(GameManTest, TitleBannersSlideInAndBackOut) {
 
     stall->titleIndex = -1;
     for (int i = 0; i < 16; ++i) frame();
-    EXPECT_EQ(stall->titleBanners[2]->getPositionX(), -320 - 64);
+    EXPECT_EQ(stall->titleBanners[2]->getPositionX(), -320 - 640);
     EXPECT_EQ(stall->backButton->getPositionX(), -320 - 160);
 }
 

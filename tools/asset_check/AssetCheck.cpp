@@ -1,13 +1,17 @@
 #include "AssetCheck.h"
 
 #include "AssetTree.h"
+#include "CodeLiterals.h"
+#include "PictureTable.h"
 
 #include "platform/AssetNames.h"
+
+#include <set>
 
 namespace asset_check {
 
 bool CheckResult::ok() const {
-    return errors.empty() && missing().empty();
+    return errors.empty() && unlisted.empty() && missing().empty();
 }
 
 std::vector<AssetName> CheckResult::missing() const {
@@ -18,11 +22,12 @@ std::vector<AssetName> CheckResult::missing() const {
     return result;
 }
 
-CheckResult checkAssets(const std::string& assetRoot, const std::string& lang, const std::string& dataDir) {
+CheckResult checkAssets(const std::string& assetRoot, const std::string& lang, const NameSources& sources) {
     CheckResult result;
     std::string error;
     std::vector<std::string> fixed;
-    if (!readList(dataDir + "/fixed_names.txt", fixed, error)) {
+    std::vector<TablePicture> pictures;
+    if (!readList(sources.fixedNames, fixed, error) || !readPictureTable(sources.pictureTable, lang, pictures, error)) {
         result.errors.push_back(error);
         return result;
     }
@@ -41,9 +46,22 @@ CheckResult checkAssets(const std::string& assetRoot, const std::string& lang, c
     } else if (!appendContentNames(masterPath, names, error)) {
         result.errors.push_back(error);
     }
+    for (const TablePicture& picture : pictures) names.push_back({picture.name, "picture table"});
+
+    std::set<std::string> listed;
     for (AssetName& name : names) {
+        if (!listed.insert(name.name).second) continue;
         std::string path = tree.find(name.name);
         result.names.push_back({std::move(name), std::move(path)});
+    }
+    if (sources.codeDir.empty()) return result;
+    // What the code asks for by a literal must be a listed file, not only one the tree happens to hold.
+    std::set<std::string> declared(fixed.begin(), fixed.end());
+    for (const TablePicture& picture : pictures) declared.insert(picture.name);
+    std::vector<AssetName> literals;
+    if (!appendCodeLiterals(sources.codeDir, literals, error)) result.errors.push_back(error);
+    for (AssetName& literal : literals) {
+        if (!declared.count(literal.name)) result.unlisted.push_back(std::move(literal));
     }
     return result;
 }

@@ -1,9 +1,11 @@
-// Draws every picture of the game into the asset tree.
+// Draws every picture of the game into the asset tree, or lists them.
 //
 // usage: art_gen ASSET_DIR LANGUAGE DATA_DIR FONT_FILE STAMP_FILE [MASTER_SQL...]
+//        art_gen --table TABLE_FILE LANGUAGE DATA_DIR [MASTER_SQL...]
 // DATA_DIR holds cast.txt, foods.txt and words_LANGUAGE.txt; the master data's
 // SQL texts, run in order, give the number of guests, foods and endings. The
-// stamp file receives the pictures written, one "path width height" a line.
+// stamp file receives the pictures written, one "path width height" a line;
+// --table writes the same lines, the picture table, without drawing anything.
 
 #include "Catalogue.h"
 
@@ -16,6 +18,25 @@
 #include <vector>
 
 namespace {
+
+// The picture table: one "path width height" a line.
+bool writeTable(const std::vector<art::Picture>& pictures, const std::string& file) {
+    std::ofstream out(file);
+    for (const art::Picture& picture : pictures) out << picture.path << ' ' << picture.width << ' ' << picture.height << '\n';
+    return static_cast<bool>(out);
+}
+
+// The pictures of the content in DATA_DIR and the master SQL texts, or none when it has no
+// guests or no foods to draw.
+std::vector<art::Picture> cataloguePictures(const char* language, const char* dataDir, char** sqlBegin, char** sqlEnd,
+                                            art::Content& content) {
+    content = art::loadContent(dataDir, std::vector<std::string>(sqlBegin, sqlEnd), language);
+    if (content.guests.empty() || content.foods.empty()) {
+        std::fprintf(stderr, "art: no guests or no foods to draw\n");
+        return {};
+    }
+    return art::catalogue(content);
+}
 
 bool render(const art::Picture& picture, const art::Studio& studio, const std::filesystem::path& root) {
     const std::filesystem::path path = root / picture.path;
@@ -33,17 +54,21 @@ bool render(const art::Picture& picture, const art::Studio& studio, const std::f
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 6) {
-        std::fprintf(stderr, "usage: art_gen ASSET_DIR LANGUAGE DATA_DIR FONT_FILE STAMP_FILE [MASTER_SQL...]\n");
+    const bool table = argc >= 2 && std::string(argv[1]) == "--table";
+    if (argc < (table ? 5 : 6)) {
+        std::fprintf(stderr,
+                     "usage: art_gen ASSET_DIR LANGUAGE DATA_DIR FONT_FILE STAMP_FILE [MASTER_SQL...]\n"
+                     "       art_gen --table TABLE_FILE LANGUAGE DATA_DIR [MASTER_SQL...]\n");
         return 2;
     }
-    const std::filesystem::path root = argv[1];
-    const art::Content content = art::loadContent(argv[3], std::vector<std::string>(argv + 6, argv + argc), argv[2]);
-    if (content.guests.empty() || content.foods.empty()) {
-        std::fprintf(stderr, "art: no guests or no foods to draw\n");
-        return 1;
+    art::Content content;
+    if (table) {
+        const std::vector<art::Picture> pictures = cataloguePictures(argv[3], argv[4], argv + 5, argv + argc, content);
+        return !pictures.empty() && writeTable(pictures, argv[2]) ? 0 : 1;
     }
-    const std::vector<art::Picture> pictures = art::catalogue(content);
+    const std::filesystem::path root = argv[1];
+    const std::vector<art::Picture> pictures = cataloguePictures(argv[2], argv[3], argv + 6, argv + argc, content);
+    if (pictures.empty()) return 1;
     const std::string fontPath = argv[4];
 
     // Each worker has its own face: cairo and FreeType faces are not shared across threads.
@@ -62,11 +87,8 @@ int main(int argc, char** argv) {
     }
     for (std::thread& thread : threads) thread.join();
 
-    std::ofstream stamp(argv[5]);
-    for (const art::Picture& picture : pictures) {
-        stamp << picture.path << ' ' << picture.width << ' ' << picture.height << '\n';
-    }
+    const bool stamped = writeTable(pictures, argv[5]);
     std::printf("art: %zu pictures for %zu guests and %zu foods (%s)\n", pictures.size(), content.guests.size(),
                 content.foods.size(), content.language.c_str());
-    return failures == 0 && stamp ? 0 : 1;
+    return failures == 0 && stamped ? 0 : 1;
 }
