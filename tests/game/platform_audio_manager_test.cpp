@@ -1,6 +1,7 @@
 // Music and effects through the engine's audio engine: the manager's calls
 // are observed on a recording device, and one case plays through SDL's mixer.
 #include "game_test.h"
+#include "recording_audio_device.h"
 
 #include "platform/AudioManager.h"
 
@@ -13,46 +14,6 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
-
-namespace {
-
-/// Plays nothing; remembers what each sound id was asked to do.
-class RecordingDevice : public engine::AudioDevice {
-public:
-    struct Sound {
-        std::string path;
-        bool loop = false;
-        float volume = 0;
-        bool stopped = false;
-    };
-
-    void setFinishHandler(FinishHandler h) override { handler = std::move(h); }
-    bool play(int id, const std::string& path, bool loop, float volume) override {
-        sounds[id] = Sound{path, loop, volume, false};
-        order.push_back(id);
-        return true;
-    }
-    void stop(int id) override { sounds[id].stopped = true; }
-    void pause(int) override {}
-    void resume(int) override {}
-    void setVolume(int id, float volume) override { sounds[id].volume = volume; }
-    bool preload(const std::string& path) override {
-        preloaded.push_back(path);
-        return true;
-    }
-    void uncache(const std::string&) override {}
-    void uncacheAll() override {}
-
-    /// The sound plays to its end (as the audio thread would report it).
-    void finish(int id) { handler(id); }
-
-    FinishHandler handler;
-    std::map<int, Sound> sounds;
-    std::vector<int> order;   // ids in the order they were started
-    std::vector<std::string> preloaded;
-};
-
-}  // namespace
 
 class AudioManagerTest : public GameTest {
 protected:

@@ -1,6 +1,7 @@
 #include "stall_fixture.h"
 
 #include "master_fixture.h"
+#include "recording_audio_device.h"
 
 #include "data/GameSystemData.h"
 #include "monetization/Zelmanager.h"
@@ -12,6 +13,7 @@
 #include "stall/Guest.h"
 #include "stall/GuestMan.h"
 
+#include "engine/AudioEngine.h"
 #include "engine/Clock.h"
 #include "engine/Button.h"
 #include "engine/Director.h"
@@ -33,6 +35,9 @@ void StallTest::SetUp() {
     // The test's own asset folder first, for its master data and any picture it writes itself.
     engine::FileUtils::getInstance()->setSearchPaths({assets(), STALL_PICTURE_DIR});
     openApplication();
+    auto recording = std::make_unique<RecordingDevice>();
+    sound = recording.get();
+    engine::AudioEngine::setDevice(std::move(recording));
     // In the texture cache from the start, so that frames played without a renderer show them.
     std::istringstream pictures(readFile(STALL_PICTURE_DIR ".pictures"));   // "name width height" a line
     for (std::string name, size; pictures >> name && std::getline(pictures, size);) texture(name);
@@ -146,7 +151,7 @@ void StallTest::closeStory(StoryLayer* story) {
 }
 
 size_t StallTest::sounds(const std::string& fileName) const {
-    return log.count("AudioEngine: cannot find '" + fileName + "'");
+    return sound->timesAskedFor(fileName);
 }
 
 engine::Texture* StallTest::texture(const std::string& name) {

@@ -21,6 +21,7 @@ class Texture;
 
 class GameMan;
 class Guest;
+class RecordingDevice;
 class QuitDialog;
 class StoryLayer;
 
@@ -61,14 +62,14 @@ protected:
     /// Frames until the story layer's roll has ended (at most a minute), then a tap on its
     /// close button.
     void closeStory(StoryLayer* story);
-    /// Times the sound `fileName` was played (the test's asset tree has no sounds: each play
-    /// logs that it is missing; the stall's setup preloads a few, which logs them once too).
+    /// Times the sound `fileName` was preloaded or started (the stall's setup preloads a few).
     size_t sounds(const std::string& fileName) const;
     /// The texture the cache holds for a picture name.
     static engine::Texture* texture(const std::string& name);
 
-    double now = START_TIME;         // what engine::wallClockNow returns
-    engine::Layer* layer = nullptr;  // the game scene's layer, centred
+    double now = START_TIME;            // what engine::wallClockNow returns
+    engine::Layer* layer = nullptr;     // the game scene's layer, centred
+    RecordingDevice* sound = nullptr;   // the sound device, owned by the audio engine
 };
 
 /// The stall on fixture::GUEST_CONTENT for the guest tests: a returning player (help seen,

@@ -5,9 +5,12 @@
 // so the guest and pot pictures stop at their guests and foods, and a guest
 // past them has no picture, as in a content that lacks it.
 //
-// usage: picture_tree TABLE_FILE LANGUAGE OUT_DIR GUESTS FOODS
-// OUT_DIR is emptied first; its last file, ".pictures", lists what was written
-// ("name width height" a line).
+// Beside them, an empty file for every sound the names file lists: the tests
+// play sounds on a recording device, which only needs them found.
+//
+// usage: picture_tree TABLE_FILE LANGUAGE OUT_DIR GUESTS FOODS NAMES_FILE
+// OUT_DIR is emptied first; its last file, ".pictures", lists the pictures
+// written ("name width height" a line).
 
 #include "PictureTable.h"
 
@@ -61,11 +64,23 @@ std::set<std::string> pastTheContent(const std::vector<asset_check::TablePicture
     return past;
 }
 
+// Empty files for the ".ogg" lines of the names file (the font and comments are skipped).
+bool writeSounds(const fs::path& namesFile, const fs::path& root) {
+    std::ifstream names(namesFile);
+    if (!names) return false;
+    for (std::string line; std::getline(names, line);) {
+        if (line.size() > 4 && line.compare(line.size() - 4, 4, ".ogg") == 0 && line[0] != '#') {
+            if (!std::ofstream(root / line)) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 6) {
-        std::fprintf(stderr, "usage: picture_tree TABLE_FILE LANGUAGE OUT_DIR GUESTS FOODS\n");
+    if (argc != 7) {
+        std::fprintf(stderr, "usage: picture_tree TABLE_FILE LANGUAGE OUT_DIR GUESTS FOODS NAMES_FILE\n");
         return 2;
     }
     std::vector<asset_check::TablePicture> table;
@@ -92,6 +107,10 @@ int main(int argc, char** argv) {
         }
     }
     IMG_Quit();
+    if (!writeSounds(argv[6], root)) {
+        std::fprintf(stderr, "picture_tree: cannot write the sounds of %s\n", argv[6]);
+        ok = false;
+    }
     stamp.open(root / ".pictures");
     for (const asset_check::TablePicture& picture : pictures) {
         stamp << picture.name << ' ' << picture.width << ' ' << picture.height << '\n';
