@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -34,15 +35,29 @@ T keptWithin(const char* field, T value, T low, T high) {
     return kept;
 }
 
+/// "a, b, c".
+std::string joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
+
 }  // namespace
 
 PlayerRecordData::PlayerRecordData() {
     foodLevel = GameSystemData::getFoodInitLevel();
     resetSeatsStockAndBalloons();
     if (UserDbDAO::isSaveData()) {
-        UserDbDAO::load(*this);
+        const std::vector<std::string> unread = UserDbDAO::load(*this);
+        for (const std::string& table : unread) {
+            if (table == "character") fillNewGuests();
+            if (table == "guchi") fillNewComplaints();
+        }
         bringIntoRange();
         extendFoodUnlockFlags();
+        // Saving over the file would delete the rows that could not be read: it is kept as it
+        // is, and what was read goes on in a new one.
+        if (!unread.empty()) UserDbDAO::saveInNewFile(*this, "its tables " + joined(unread) + " cannot be read");
     } else {
         bringIntoRange();   // the content's initial food level
         fillNewSave();
@@ -93,17 +108,27 @@ void PlayerRecordData::resetSeatsStockAndBalloons() {
 }
 
 void PlayerRecordData::fillNewSave() {
+    fillNewGuests();
+    fillNewComplaints();
+    extendFoodUnlockFlags();
+}
+
+void PlayerRecordData::fillNewGuests() {
     for (int id : GameSystemData::getGuestAllIds()) {
-        regular[id] = NOT_MET;
-        profileOpenedFlag[id] = false;
-        endingFlag[id] = false;
+        regular.emplace(id, NOT_MET);
+        profileOpenedFlag.emplace(id, false);
+        endingFlag.emplace(id, false);
+    }
+}
+
+void PlayerRecordData::fillNewComplaints() {
+    for (int id : GameSystemData::getGuestAllIds()) {
         for (int guchiId : GameSystemData::getGuchiIdsForGuestId(id)) {
-            guchiCount[guchiId] = 0;
-            guchiDetailOpenedFlag[guchiId] = 0;
-            guchiOyajiOpenedFlag[guchiId] = 0;
+            guchiCount.emplace(guchiId, 0);
+            guchiDetailOpenedFlag.emplace(guchiId, 0);
+            guchiOyajiOpenedFlag.emplace(guchiId, 0);
         }
     }
-    extendFoodUnlockFlags();
 }
 
 void PlayerRecordData::extendFoodUnlockFlags() {

@@ -60,6 +60,10 @@ private:
     /// brought into their ranges, one log line for each value changed.
     void bringIntoRange();
     void fillNewSave();
+    /// The new-save values of every guest and of every complaint of the content that the record
+    /// lacks (keys already there are kept).
+    void fillNewGuests();
+    void fillNewComplaints();
     /// Foods a save does not list (older content) read as locked unless below foodLevel.
     void extendFoodUnlockFlags();
 };

@@ -41,19 +41,25 @@ int runWith(SqlStatement& statement, const Values&... values) {
     return statement.run();
 }
 
-/// Accumulates statement results: the first failure stops the rest.
+/// Accumulates statement results: the first failure stops the rest and keeps its message.
 class FirstFailure {
 public:
+    /// `run` runs `statement`.
     template <typename Run>
-    void operator()(Run run) {
+    void operator()(const SqlStatement& statement, Run run) {
         if (rc != SQLITE_OK) return;
         int result = run();
-        if (result != SQLITE_DONE && result != SQLITE_OK) rc = result;
+        if (result != SQLITE_DONE && result != SQLITE_OK) {
+            rc = result;
+            message = statement.errorMessage();
+        }
     }
     int result() const { return rc; }
+    const std::string& failure() const { return message; }
 
 private:
     int rc = SQLITE_OK;
+    std::string message;
 };
 
 }  // namespace
@@ -77,39 +83,40 @@ SaveStatements::SaveStatements(sqlite3* db)
 
 int SaveStatements::write(const PlayerRecordData& r) {
     FirstFailure step;
-    for (SqlStatement& table : clear) step([&] { return table.run(); });
-    step([&] {
+    for (SqlStatement& table : clear) step(table, [&] { return table.run(); });
+    step(system, [&] {
         return runWith(system, r.init, r.money, SixDecimals{double(r.foodBalance)}, r.foodLevel,
                        SixDecimals{r.lastTime}, r.end ? 1 : 0);
     });
     for (size_t s = 0; s < PlayerRecordData::SEAT_COUNT; ++s) {
-        step([&] {
+        step(seat, [&] {
             return runWith(seat, r.characterId[s], r.status[s], r.guchiQuantityCount[s], r.guchiPopCount[s],
                            SixDecimals{double(r.guestStateTime[s])}, SixDecimals{double(r.guestInterval[s])},
                            r.guestCharge[s]);
         });
     }
     for (size_t j = 0; j < r.foodUnlockFlags.size(); ++j) {
-        step([&] { return runWith(food, int(j), r.foodUnlockFlags[j] ? 1 : 0); });
+        step(food, [&] { return runWith(food, int(j), r.foodUnlockFlags[j] ? 1 : 0); });
     }
-    for (int id : r.foodStock) step([&] { return runWith(stock, id); });
+    for (int id : r.foodStock) step(stock, [&] { return runWith(stock, id); });
     for (size_t b = 0; b < PlayerRecordData::BALLOON_COUNT; ++b) {
-        step([&] {
+        step(balloon, [&] {
             return runWith(balloon, r.balloonGuchiId[b], r.balloonStateNum[b],
                            SixDecimals{double(r.balloonTimeCount[b])});
         });
     }
     for (const auto& [id, regular] : r.regular) {
-        step([&] {
+        step(character, [&] {
             return runWith(character, id, regular, valueOr0(r.profileOpenedFlag, id) ? 1 : 0,
                            valueOr0(r.endingFlag, id) ? 1 : 0);
         });
     }
     for (const auto& [id, count] : r.guchiCount) {
-        step([&] {
+        step(guchi, [&] {
             return runWith(guchi, id, count, valueOr0(r.guchiDetailOpenedFlag, id),
                            valueOr0(r.guchiOyajiOpenedFlag, id));
         });
     }
+    failureMessage = step.failure();
     return step.result();
 }

@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <string>
 
 class PlayerRecordData;
 
@@ -20,6 +21,8 @@ public:
     /// Replaces the rows of every save table with `record`, in the caller's transaction;
     /// SQLITE_OK, or the result of the first statement that failed (the rest are not run).
     int write(const PlayerRecordData& record);
+    /// SQLite's message for the statement that failed the last write; "" after a success.
+    const std::string& failure() const { return failureMessage; }
 
 private:
     std::array<SqlStatement, 7> clear;   // "delete from" each save table
@@ -30,4 +33,5 @@ private:
     SqlStatement balloon;
     SqlStatement character;
     SqlStatement guchi;
+    std::string failureMessage;
 };

@@ -7,13 +7,17 @@
 #include <climits>
 #include <cmath>
 
-SqlStatement::SqlStatement(sqlite3* db_, const std::string& sql) : db(db_) {
+SqlStatement::SqlStatement(sqlite3* db_, const std::string& sql_) : db(db_), sql(sql_) {
     prepared = sqlite3_prepare_v2(db, sql.c_str(), int(sql.size()), &statement, nullptr);
     if (prepared != SQLITE_OK) {
         sqlite3_finalize(statement);
         statement = nullptr;
     } else if (!statement) {
         prepared = SQLITE_MISUSE;   // no statement in the text
+    }
+    if (prepared != SQLITE_OK) {
+        keepError(prepared);
+        engine::log("SQLite: cannot prepare \"%s\": %s", sql.c_str(), error.c_str());
     }
 }
 
@@ -26,7 +30,8 @@ bool SqlStatement::step() {
     int rc = sqlite3_step(statement);
     if (rc == SQLITE_ROW) return true;
     if (rc != SQLITE_DONE) {
-        engine::log("SQLite: reading \"%s\" stopped: %s", sqlite3_sql(statement), sqlite3_errmsg(db));
+        keepError(rc);
+        engine::log("SQLite: reading \"%s\" stopped: %s", sql.c_str(), error.c_str());
     }
     return false;
 }
@@ -44,12 +49,25 @@ void SqlStatement::bind(int index, const std::string& value) {
 }
 
 int SqlStatement::run() {
-    if (!statement) return prepared;
+    if (!statement) {
+        engine::log("SQLite: cannot run \"%s\", it did not prepare: %s", sql.c_str(), error.c_str());
+        return prepared;
+    }
     int rc;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
     }
+    if (rc == SQLITE_DONE) {
+        error.clear();
+    } else {
+        keepError(rc);
+        engine::log("SQLite: running \"%s\" failed: %s", sql.c_str(), error.c_str());
+    }
     sqlite3_reset(statement);
     return rc;
+}
+
+void SqlStatement::keepError(int rc) {
+    error = db && sqlite3_errcode(db) != SQLITE_OK ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
 }
 
 int SqlStatement::columnInt(int column) const {

@@ -3,8 +3,11 @@
 // as often as needed (run resets it for the next values).
 //
 // A statement that does not prepare (missing table, empty or foreign file, no
-// connection) simply yields no rows: the data-access classes then return
-// their empty results. Finalize every statement before closing its database.
+// connection) yields no rows: the data-access classes then return their empty
+// results, and those that must tell an empty table from an unreadable one ask
+// failed(). Every failed preparation, read and run is logged with SQLite's
+// message, taken at the failure (a later statement on the connection replaces
+// it). Finalize every statement before closing its database.
 #pragma once
 
 #include <sqlite3.h>
@@ -20,6 +23,10 @@ public:
     SqlStatement& operator=(const SqlStatement&) = delete;
 
     bool isPrepared() const { return statement != nullptr; }
+    /// True once the preparation, a read or a run failed (not for a run that later worked).
+    bool failed() const { return !error.empty(); }
+    /// SQLite's message for the last failure; "" while there was none.
+    const std::string& errorMessage() const { return error; }
     /// Binds parameter `index` (from 1) for the next run.
     void bind(int index, int value);
     void bindNull(int index);
@@ -41,7 +48,12 @@ public:
     std::string columnText(int column) const;
 
 private:
+    /// Keeps SQLite's message for the failure `rc` (the connection's, when it has one).
+    void keepError(int rc);
+
     sqlite3* db;
+    std::string sql;   // the text as given, for the log lines of a statement that did not prepare
     sqlite3_stmt* statement = nullptr;
-    int prepared;   // SQLite result of the preparation
+    int prepared;      // SQLite result of the preparation
+    std::string error;   // SQLite's message at the last failure; "" when none
 };

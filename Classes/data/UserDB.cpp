@@ -1,5 +1,6 @@
 #include "data/UserDB.h"
 
+#include "data/SaveFileAccess.h"
 #include "data/SqlStatement.h"
 #include "data/SqlText.h"
 
@@ -12,6 +13,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -33,6 +35,19 @@ std::string untouchedUri(const std::string& path) {
     return uri + "?immutable=1";
 }
 
+/// True for results that say the file's bytes cannot be used as a database (not one, damaged,
+/// a format this SQLite does not support), as opposed to a failure of the disk, the memory or
+/// the permissions, which says nothing about the file.
+bool fileUnusable(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+        case SQLITE_FORMAT:
+        case SQLITE_ERROR: return true;   // e.g. "unsupported file format", a schema that does not parse
+        default: return false;
+    }
+}
+
 /// Why SQLite cannot read the file at `path`, or "" when it can (or cannot tell). The file alone
 /// is checked: a read-write probe would roll back or delete a journal or WAL file that does
 /// not fit, and those must go aside with the file.
@@ -40,17 +55,29 @@ std::string unreadableReason(const std::string& path) {
     sqlite3* probe = nullptr;
     int rc = sqlite3_open_v2(untouchedUri(path).c_str(), &probe, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     std::string reason;
-    if (rc == SQLITE_OK) {
+    if (rc != SQLITE_OK) {
+        if (fileUnusable(rc)) reason = sqlite3_errstr(rc);
+    } else {
         SqlStatement check(probe, "pragma quick_check(1)");
         if (check.step()) {
             if (check.columnText(0) != "ok") reason = check.columnText(0);
-        } else {
-            rc = sqlite3_errcode(probe);
+        } else if (fileUnusable(sqlite3_errcode(probe))) {
+            reason = check.errorMessage();
         }
     }
-    if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT) reason = sqlite3_errstr(rc);
     sqlite3_close_v2(probe);
     return reason;
+}
+
+/// Shows `message` in the error box at the main thread's next frame (the connecting thread may be
+/// the save writer), and marks the run as failed; `endApp`: the app then ends.
+void reportOnMainThread(const std::string& message, bool endApp) {
+    engine::Scheduler::performFunctionInMainThread([message, endApp] {
+        engine::showMessageBox(message, "エラー");
+        auto* director = engine::Director::getInstance();
+        director->setExitStatus(1);
+        if (endApp) director->end();
+    });
 }
 
 /// `path` followed by ".<label>-YYYYMMDD-HHMMSS" (UTC), with a counter when taken.
@@ -126,13 +153,49 @@ bool holdsSaveTables(sqlite3* db) {
 
 }  // namespace
 
+std::vector<std::string> UserDB::saveTableNames() {
+    std::vector<std::string> names;
+    for (const SaveTable& table : SAVE_TABLES) names.push_back(table.name);
+    return names;
+}
+
 UserDB::UserDB() {
     dbName = "user.db";
     version = USER_VERSION;
     baseDbFile = "user.db";
-    setAsideIfUnreadable(getDatabasePath());
+    const std::string path = getDatabasePath();
+    const std::string notWritable = SaveFileAccess::whyNotWritable(path);
+    if (!notWritable.empty()) {
+        openReadOnly(path, notWritable);
+        return;
+    }
+    setAsideIfUnreadable(path);
     connectDatabase();
     useSaveJournal();
+}
+
+void UserDB::openReadOnly(const std::string& path, const std::string& why) {
+    readOnly = why;
+    dbPath = path;
+    // Immutable: no journal, log or lock is looked for, so a file beside which nothing can be
+    // made still opens; nothing writes to it meanwhile, as no save is written.
+    openFlags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    std::error_code error;
+    const bool saveToPlay = std::filesystem::is_regular_file(path, error) &&
+                            openDatabase(untouchedUri(path)) == SQLITE_OK && holdsSchema();
+    if (saveToPlay) {
+        engine::log("UserDB: %s; playing from the save without saving", why.c_str());
+        reportOnMainThread(why + "\nThe game goes on from the save, but nothing will be saved.", false);
+    } else {
+        engine::log("UserDB: %s; there is no save to play from", why.c_str());
+        tablesMade = false;   // the next session looks again, in case the cause is gone
+        reportOnMainThread(why, true);
+    }
+}
+
+void UserDB::keepReadOnly(const std::string& why) {
+    engine::log("UserDB: %s; no save is written from now on", why.c_str());
+    readOnly = why;
 }
 
 void UserDB::useSaveJournal() {
@@ -171,9 +234,18 @@ int UserDB::updateDatabase(int oldVersion) {
 }
 
 bool UserDB::restoreVersionRow() {
+    // The version's table holds nothing else: one of another shape (other columns, a view) is
+    // made again as the save's own.
     const std::string kind = shapeOf(db, "db_version");
-    if (!kind.empty() && kind.rfind("table:", 0) != 0) return false;   // a view or the like
-    const std::string clear = kind.empty() ? "create table db_version(version int);" : "delete from db_version;";
+    std::string clear;
+    if (kind.rfind("table:", 0) == 0) {
+        clear = "drop table db_version;";
+    } else if (kind.rfind("view:", 0) == 0) {
+        clear = "drop view db_version;";
+    } else if (!kind.empty()) {
+        return false;   // an index or a trigger of that name
+    }
+    clear += "create table db_version(version int);";
     transactionBegin();
     if (sqlite3_exec(db, clear.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK &&
         sqlite3_exec(db, versionRow().c_str(), nullptr, nullptr, nullptr) == SQLITE_OK &&
@@ -215,13 +287,9 @@ void UserDB::createTables() {
         // same way at every start: such a file is kept aside and the save starts anew.
         if (holdsSchema() && startNewFile("its save tables cannot be made: " + firstError)) return;
         tablesMade = false;
-        // One box for the whole schema rather than one per failing statement. The save
-        // writer may be the connecting thread, and the box and the director belong to the
-        // main thread: it shows them at its next frame.
-        engine::Scheduler::performFunctionInMainThread([] {
-            engine::showMessageBox("データベースの作成に失敗しました。", "エラー");
-            engine::Director::getInstance()->end();
-        });
+        // One box for the whole schema rather than one per failing statement.
+        reportOnMainThread("データベースの作成に失敗しました。\ncannot make the save in " + dbPath + ": " + firstError,
+                           true);
     }
 }
 

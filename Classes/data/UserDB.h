@@ -5,6 +5,11 @@
 // whose tables cannot be made or used, is moved aside (kept beside it under a
 // name with the time, with its companion files) and a new one is started.
 //
+// A save that cannot be written where it lives (a read-only directory, a
+// directory in the place of the file or of its log) is opened read-only: the
+// game plays from it and nothing is saved; with no save to read, the player
+// is told what is wrong and where, and the app ends with a failure status.
+//
 // The connection is kept for the process: the unreadable-file check runs when
 // it opens, and the save's statements are prepared once. The file is in WAL
 // mode: a commit appends to "user.db-wal", so a save killed half-way leaves
@@ -16,9 +21,14 @@
 #include "data/SaveStatements.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class UserDB : public DBSingleton<UserDB> {
 public:
+    /// The save tables (not "db_version"), in the order they are made.
+    static std::vector<std::string> saveTableNames();
+
     /// Logs the old version; from version 0 (or below) creates the tables, or, when the file holds
     /// every save table as made, only writes the version row again.
     int updateDatabase(int oldVersion) override;
@@ -34,7 +44,12 @@ public:
     /// true: the next commits return once on disk (survive a power loss); false: once handed
     /// to the system (survive the app being killed). Commits start out synced.
     void syncCommits(bool synced);
-    /// False once the save tables could not be made: the next session connects and tries again.
+    /// Why no save may be written on this connection; "" when saves are written.
+    const std::string& readOnlyReason() const { return readOnly; }
+    /// Refuses every later save on this connection (`why` is logged), so that the file stays as it is.
+    void keepReadOnly(const std::string& why);
+    /// False once the save tables could not be made (or, read-only, there was no save to play
+    /// from): the next session connects and tries again.
     bool fitsProcess() override { return tablesMade; }
     /// Finalizes the save's statements, then closes and forgets the connection.
     int closeDatabase() override;
@@ -44,10 +59,13 @@ private:
     UserDB();
     /// WAL and synced commits on the open connection.
     void useSaveJournal();
+    /// Opens the file at `path` read-only, when there is one, for a save that cannot be written
+    /// (`why`); tells the player, and ends the app when there is no save to play from.
+    void openReadOnly(const std::string& path, const std::string& why);
     /// Moves the working file (and its journal) aside when SQLite cannot read it.
     void setAsideIfUnreadable(const std::string& path);
-    /// Writes the version row again (making its table when missing); false, rolled back, when
-    /// "db_version" is not a table of one column or cannot be written.
+    /// Writes the version row again into a table made anew; false, rolled back, when the name
+    /// "db_version" belongs to an index or a trigger or the row cannot be written.
     bool restoreVersionRow();
     /// The statement that stores `version` in "db_version".
     std::string versionRow() const;
@@ -57,4 +75,5 @@ private:
     std::unique_ptr<SaveStatements> statements;   // on `db`; null until first needed
     bool commitsSynced = true;
     bool tablesMade = true;
+    std::string readOnly;   // why saves are refused; "" when they are written
 };

@@ -16,9 +16,11 @@ namespace {
 /// (logged when not OK). Rolled back on any failure, so the previous save stays whole.
 int writeSave(UserDB& user, const PlayerRecordData& record) {
     int rc = user.transactionBegin();
-    if (rc == SQLITE_OK) rc = user.saveStatements().write(record);
     if (rc != SQLITE_OK) {
-        engine::log("UserDbDAO: %s", sqlite3_errmsg(user.getDB()));
+        engine::log("UserDbDAO: cannot begin the save: %s", sqlite3_errmsg(user.getDB()));
+    } else if ((rc = user.saveStatements().write(record)) != SQLITE_OK) {
+        // The connection's message may be a later statement's by now: the failed one kept its own.
+        engine::log("UserDbDAO: %s", user.saveStatements().failure().c_str());
     } else {
         rc = user.transactionCommit();
         // A commit that fails (disk full, I/O error) must not be reported as a success.
@@ -41,19 +43,36 @@ bool tablesUnusable(int rc) {
     }
 }
 
+/// The save tables a load could not read.
+class UnreadTables {
+public:
+    /// Notes `table` when `rows`, its statement, failed to prepare or to read.
+    void check(const char* table, const SqlStatement& rows) {
+        if (!rows.failed()) return;
+        engine::log("UserDbDAO: cannot read table %s: %s", table, rows.errorMessage().c_str());
+        names.push_back(table);
+    }
+    std::vector<std::string> names;
+};
+
 }  // namespace
 
 bool UserDbDAO::isSaveData() {
     SaveWriter::flush();   // what was handed to the writer is read back
     DbSession<UserDB> session;
-    SqlStatement row(session.db(), "select id from character limit 1;");
-    return row.step();
+    // Any table: a save whose characters were lost still holds the player's money and foods.
+    for (const std::string& table : UserDB::saveTableNames()) {
+        SqlStatement row(session.db(), "select 1 from " + table + " limit 1;");
+        if (row.step()) return true;
+    }
+    return false;
 }
 
-void UserDbDAO::load(PlayerRecordData& r) {
+std::vector<std::string> UserDbDAO::load(PlayerRecordData& r) {
     SaveWriter::flush();
     DbSession<UserDB> session;
     sqlite3* db = session.db();
+    UnreadTables unread;
     {
         SqlStatement row(db, "select init, money, food_balance, food_level, last_time, end from system;");
         if (row.step()) {
@@ -65,6 +84,7 @@ void UserDbDAO::load(PlayerRecordData& r) {
             r.end = row.columnInt(5) != 0;
             r.endApplied = r.end;
         }
+        unread.check("system", row);
     }
     {
         SqlStatement rows(db, "select character_id, status, guchi_quantity_count, guchi_pop_count, guest_state_time, "
@@ -78,15 +98,21 @@ void UserDbDAO::load(PlayerRecordData& r) {
             r.guestInterval[seat] = rows.columnFloat(5);
             r.guestCharge[seat] = rows.columnInt(6);
         }
+        unread.check("state", rows);
     }
-    for (SqlStatement rows(db, "select unlock_flag from food order by id;"); rows.step();) {
-        r.foodUnlockFlags.push_back(rows.columnInt(0) != 0);
+    {
+        SqlStatement rows(db, "select unlock_flag from food order by id;");
+        while (rows.step()) {
+            r.foodUnlockFlags.push_back(rows.columnInt(0) != 0);
+        }
+        unread.check("food", rows);
     }
     {
         SqlStatement rows(db, "select id from food_stock;");
         for (size_t slot = 0; slot < PlayerRecordData::FOOD_STOCK_COUNT && rows.step(); ++slot) {
             r.foodStock[slot] = rows.columnInt(0);
         }
+        unread.check("food_stock", rows);
     }
     {
         SqlStatement rows(db, "select guchi_id, state_num, time_count from guchi_balloon;");
@@ -95,24 +121,48 @@ void UserDbDAO::load(PlayerRecordData& r) {
             r.balloonStateNum[slot] = rows.columnInt(1);
             r.balloonTimeCount[slot] = rows.columnFloat(2);
         }
+        unread.check("guchi_balloon", rows);
     }
-    for (SqlStatement rows(db, "select id, regular, profile_opend_flag, ending_flag from character;"); rows.step();) {
-        int id = rows.columnInt(0);
-        r.regular[id] = rows.columnInt(1);
-        r.profileOpenedFlag[id] = rows.columnInt(2) != 0;
-        r.endingFlag[id] = rows.columnInt(3) != 0;
+    {
+        SqlStatement rows(db, "select id, regular, profile_opend_flag, ending_flag from character;");
+        while (rows.step()) {
+            int id = rows.columnInt(0);
+            r.regular[id] = rows.columnInt(1);
+            r.profileOpenedFlag[id] = rows.columnInt(2) != 0;
+            r.endingFlag[id] = rows.columnInt(3) != 0;
+        }
+        unread.check("character", rows);
     }
-    for (SqlStatement rows(db, "select id, count, detail_opened_flag, oyaji_opened_flag from guchi;"); rows.step();) {
-        int id = rows.columnInt(0);
-        r.guchiCount[id] = rows.columnInt(1);
-        r.guchiDetailOpenedFlag[id] = rows.columnInt(2);
-        r.guchiOyajiOpenedFlag[id] = rows.columnInt(3);
+    {
+        SqlStatement rows(db, "select id, count, detail_opened_flag, oyaji_opened_flag from guchi;");
+        while (rows.step()) {
+            int id = rows.columnInt(0);
+            r.guchiCount[id] = rows.columnInt(1);
+            r.guchiDetailOpenedFlag[id] = rows.columnInt(2);
+            r.guchiOyajiOpenedFlag[id] = rows.columnInt(3);
+        }
+        unread.check("guchi", rows);
     }
+    return unread.names;
+}
+
+bool UserDbDAO::saveInNewFile(const PlayerRecordData& record, const std::string& why) {
+    DbSession<UserDB> session;
+    UserDB& user = session.connection();
+    if (!user.startNewFile(why)) {
+        user.keepReadOnly("it was not read whole and could not be moved aside");
+        return false;
+    }
+    return save(record);
 }
 
 bool UserDbDAO::save(const PlayerRecordData& record, bool synced) {
     DbSession<UserDB> session;
     UserDB& user = session.connection();
+    if (!user.readOnlyReason().empty()) {   // logged when it became so
+        engine::log("データ保存に失敗");
+        return false;
+    }
     user.syncCommits(synced);
     int rc = writeSave(user, record);
     // Tables that cannot take a save would fail every later save too: the file is kept

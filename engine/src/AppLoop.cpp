@@ -127,15 +127,15 @@ int AppLoop::loop(ScriptPlayer* script) {
         }
         // 1. Input: the platform's events, then what the script has due.
         platform.pollEvents();
-        if (platform.isCloseRequested() || director->isEnding()) return 0;
+        if (platform.isCloseRequested() || director->isEnding()) return director->getExitStatus();
         if (scripted) {
             recordedSeconds = -1;
             script->playFrame(*this);
             if (script->hasFailed()) return 1;
-            if (script->quitRequested()) return 0;
+            if (script->quitRequested()) return director->getExitStatus();
             dt = recordedSeconds >= 0 ? recordedSeconds : SCRIPT_STEP;
         } else if (script && headless) {
-            return 0;   // a headless script ends the program with its last command
+            return director->getExitStatus();   // a headless script ends the program with its last command
         }
         if (recorder) recorder->frame(dt, wallClockNow());
         // 2. The engine's frame: tasks, actions, updates, timers, scene switch, drawing.

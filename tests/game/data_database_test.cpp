@@ -10,6 +10,7 @@
 #include "data/GameSystemData.h"
 #include "data/MasterDB.h"
 #include "data/PlayerRecord.h"
+#include "data/SqlStatement.h"
 #include "data/SystemDAO.h"
 #include "data/UserDB.h"
 #include "data/UserDbDAO.h"
@@ -134,7 +135,8 @@ TEST_F(DatabaseTest, UnreadableSaveIsMovedAsideAndANewSaveStarts) {
         std::string bytes;
     } cases[] = {
         {"text", "these are not the bytes of a database"},
-        {"damaged", ""},   // filled below: a real save with its table pages overwritten
+        {"damaged", ""},              // filled below: a real save with its table pages overwritten
+        {"unsupported format", ""},   // filled below: a real save with schema format 5
     };
     for (const auto& c : cases) {
         std::string user = writable() + "user.db";
@@ -148,7 +150,11 @@ TEST_F(DatabaseTest, UnreadableSaveIsMovedAsideAndANewSaveStarts) {
                       "");
             bytes = readFile(user);
             ASSERT_GE(bytes.size(), 3u * 4096);
-            for (size_t i = 4096; i < bytes.size(); ++i) bytes[i] = char(0xA5);
+            if (std::string(c.name) == "damaged") {
+                for (size_t i = 4096; i < bytes.size(); ++i) bytes[i] = char(0xA5);
+            } else {
+                bytes.replace(44, 4, std::string("\0\0\0\5", 4));
+            }
         }
         writeFile(user, bytes);
 
@@ -181,16 +187,17 @@ TEST_F(DatabaseTest, TwoUnreadableSavesInOneSecondAreBothKept) {
     EXPECT_NE(kept.find("second broken save"), std::string::npos);
 }
 
-TEST_F(DatabaseTest, SaveTablesThatCannotBeCreatedShowTheErrorBoxOnceAndEndTheApp) {
-    // A directory where the save file belongs: no table can be made, and there is no file
-    // to move aside (tables in the way of a readable file are set aside instead: see
-    // data_hostile_save_test.cpp).
+TEST_F(DatabaseTest, SaveThatCannotBeWrittenOrReadShowsWhyAndWhereOnceAndEndsTheAppWithAFailure) {
+    // A directory where the save file belongs: no save can be written or read, and there is
+    // no file to move aside.
     fs::create_directory(writable() + "user.db");
     EXPECT_FALSE(UserDbDAO::isSaveData());
-    EXPECT_EQ(log.count("UserDB: failed to create table"), 9u);
+    EXPECT_EQ(log.count("UserDB: failed to create table"), 0u);
     engine::Scheduler::runMainThreadTasks();   // the box comes with the next frame
-    EXPECT_EQ(log.count("データベースの作成に失敗しました。"), 1u);
+    EXPECT_EQ(log.count("Message box 'エラー': cannot write the save in " + writable() + ": user.db: Is a directory"),
+              1u);
     EXPECT_TRUE(engine::Director::getInstance()->isEnding());
+    EXPECT_EQ(engine::Director::getInstance()->getExitStatus(), 1);
     EXPECT_TRUE(filesStartingWith(writable(), "user.db.").empty());
 }
 
@@ -217,10 +224,58 @@ TEST_F(DatabaseTest, SaveTablesFailingInTheSaveWriterAreReportedOnTheMainThread)
     record->AutoSave(200.0);
     ASSERT_TRUE(pumpUntil([&] { return log.count("auto save done.") == 1 && shownOn != std::thread::id(); }));
     engine::setMessageBoxPresenter({});
-    EXPECT_EQ(log.count("UserDB: failed to create table"), 9u);
+    EXPECT_EQ(log.count("user.db: Is a directory; there is no save to play from"), 1u);
     EXPECT_EQ(shownOn, std::this_thread::get_id());
     EXPECT_TRUE(engine::Director::getInstance()->isEnding());
     fs::remove(writable() + "user.db");
+}
+
+TEST_F(DatabaseTest, SaveWhoseLogCannotBeMadePlaysFromTheSaveWithoutSavingAndSaysWhy) {
+    shipMaster("jp", fixture::SMALL_CONTENT);
+    GameSystemData::initGameSystemData();
+    PlayerRecord::getInstance()->data.money = 77;
+    PlayerRecord::getInstance()->Save();
+    PlayerRecord::destroyInstance();
+    const std::string saved = readFile(writable() + "user.db");
+    fs::create_directory(writable() + "user.db-wal");
+    log.clear();
+
+    PlayerRecord* record = PlayerRecord::getInstance();
+    EXPECT_EQ(record->data.money, 77);
+    record->data.money = 500;
+    record->Save();
+    EXPECT_EQ(log.count("データ保存に失敗"), 1u);
+    engine::Scheduler::runMainThreadTasks();
+    EXPECT_EQ(log.count("Message box 'エラー': cannot write the save in " + writable() +
+                        ": user.db-wal: Is a directory\nThe game goes on from the save, but nothing will be saved."),
+              1u);
+    EXPECT_FALSE(engine::Director::getInstance()->isEnding());
+    EXPECT_EQ(engine::Director::getInstance()->getExitStatus(), 1);
+    PlayerRecord::destroyInstance();
+    EXPECT_EQ(readFile(writable() + "user.db"), saved);
+    EXPECT_TRUE(filesStartingWith(writable(), "user.db.").empty());
+}
+
+TEST_F(DatabaseTest, StatementKeepsSQLiteMessageOfItsOwnFailure) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "create table t(a int unique);", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        SqlStatement missing(db, "select b from t;");
+        SqlStatement insert(db, "insert into t values (1);");   // prepares after the failure
+        EXPECT_FALSE(missing.step());
+        EXPECT_TRUE(missing.failed());
+        EXPECT_EQ(missing.errorMessage(), "no such column: b");
+        EXPECT_EQ(missing.run(), SQLITE_ERROR);
+        EXPECT_EQ(log.count("SQLite: cannot run \"select b from t;\", it did not prepare: no such column: b"), 1u);
+        EXPECT_EQ(insert.run(), SQLITE_DONE);
+        EXPECT_FALSE(insert.failed());
+        EXPECT_EQ(insert.run(), SQLITE_CONSTRAINT);
+        EXPECT_EQ(insert.errorMessage(), "UNIQUE constraint failed: t.a");
+    }
+    EXPECT_EQ(log.count("SQLite: cannot prepare \"select b from t;\": no such column: b"), 1u);
+    EXPECT_EQ(log.count("SQLite: running \"insert into t values (1);\" failed: UNIQUE constraint failed: t.a"), 1u);
+    sqlite3_close(db);
 }
 
 /// The writable directory given relative to the working directory, as a host may set it.

@@ -1,5 +1,6 @@
-// Save files changed behind the game's back: tables that cannot be made or
-// used are set aside and the session's record goes into a new file.
+// Save files changed behind the game's back: tables that cannot be made,
+// read or used are set aside and the session's record, with everything that
+// could be read, goes into a new file.
 #include "game_test.h"
 #include "master_fixture.h"
 
@@ -37,19 +38,24 @@ const HostileSave HOSTILE_SAVES[] = {
     {"VersionRowDeleted", "delete from db_version;", false, false, 77},
     {"VersionTableDropped", "drop table db_version;", false, false, 77},
     {"VersionTableReplacedByAView", "drop table db_version; create view db_version as select 0 as version;", false,
-     true, 0},
+     false, 77},
+    {"VersionTableWithOtherColumns", "drop table db_version; create table db_version(x text, y blob);", false, false,
+     77},
     {"VersionLostAndATableChanged", "delete from db_version; drop table food; create table food(id int);", false,
      true, 0},
     {"ForeignTablesInTheWay", "create table system(x int); create table food(y int);", true, true, 0},
     {"VersionNegative", "update db_version set version = -3;", false, false, 77},
-    // Found at the first save: the tables cannot be used.
+    // Found at load (tables that cannot be read) or at the first save (tables that cannot be written).
     {"TablesDropped", "drop table state; drop table food_stock;", false, true, 77},
     {"TableReplacedByAView", "drop table food; create view food as select 0 as id, 1 as unlock_flag;", false, true,
      77},
     {"TableWithOtherColumns", "drop table character; create table character(id int primary key, name text);", false,
-     true, 0},
+     true, 77},
     {"TriggerAbortsInserts", "create trigger refuse before insert on guchi begin select raise(abort, 'no'); end;",
      false, true, 77},
+    {"CharacterColumnRenamed", "alter table character rename column ending_flag to ending_flg;", false, true, 77},
+    {"CharacterTableDropped", "drop table character;", false, true, 77},
+    {"CharactersDeleted", "delete from character;", false, false, 77},
 };
 
 }  // namespace
@@ -88,6 +94,8 @@ TEST_P(HostileSaveTest, SessionGoesOnInANewFileAndTheNextSavesWork) {
 
     PlayerRecord* record = PlayerRecord::getInstance();
     EXPECT_EQ(record->data.money, c.loadedMoney);
+    EXPECT_EQ(log.count("データ保存に失敗"), 0u);
+    log.clear();   // a save that was not read whole is written into its new file at load
     record->data.money = 500;
     record->Save();
     record->data.money = 501;
@@ -166,3 +174,79 @@ TEST_P(OutOfRangeSaveTest, ValueIsBroughtIntoRangeOnceAtLoad) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, OutOfRangeSaveTest, ::testing::ValuesIn(OUT_OF_RANGE),
                          [](const ::testing::TestParamInfo<OutOfRange>& info) { return info.param.name; });
+
+namespace {
+
+/// Every row of `table` in the file at `path`, each as its values quoted and joined, in rowid order.
+vector<std::string> dumpTable(const std::string& path, const std::string& table) {
+    std::string values;
+    for (const std::string& column :
+         fixture::queryColumn(path, "select name from pragma_table_info('" + table + "')")) {
+        values += (values.empty() ? "quote(\"" : " || '|' || quote(\"") + column + "\")";
+    }
+    return fixture::queryColumn(path, "select " + values + " from " + table + " order by rowid");
+}
+
+}  // namespace
+
+TEST_F(SaveFileTest, ColumnThatCannotBeReadSetsTheFileAsideAndEveryOtherTableComesBack) {
+    // A save with progress in every table.
+    PlayerRecordData& r = PlayerRecord::getInstance()->data;
+    r.init = 0;
+    r.money = 10146;
+    r.foodBalance = 5400.5f;
+    r.foodLevel = 4;
+    r.foodUnlockFlags = {true, true, true, true, false};
+    r.characterId = {1, -1, 2};
+    r.status = {1, 4, 1};
+    r.guestCharge = {120, 0, 80};
+    r.foodStock = {3, 1, 2};
+    r.balloonGuchiId[0] = 101;
+    r.balloonTimeCount[0] = 4.5f;
+    for (auto& [id, regular] : r.regular) regular = 3 + id;
+    r.endingFlag[2] = true;
+    for (auto& [id, count] : r.guchiCount) count = id % 7;
+    PlayerRecord::getInstance()->Save();
+    PlayerRecord::destroyInstance();
+    const std::string good = writable() + "good.db";
+    fs::copy_file(userDb(), good);
+    const vector<std::string> tables = {"system", "state", "food", "food_stock", "guchi_balloon", "character", "guchi"};
+
+    size_t cases = 0;
+    for (const std::string& table : tables) {
+        for (const std::string& column : fixture::queryColumn(good, "select name from pragma_table_info('" + table + "')")) {
+            if (column == "day") continue;   // never read
+            SCOPED_TRACE(table + "." + column);
+            ++cases;
+            for (const auto& entry : fs::directory_iterator(writable())) {
+                if (entry.path().filename().string().rfind("user.db", 0) == 0) fs::remove(entry.path());
+            }
+            fs::copy_file(good, userDb());
+            ASSERT_EQ(fixture::runSql(userDb(), "alter table " + table + " rename column " + column + " to renamed;"),
+                      "");
+            log.clear();
+
+            // Two starts, each with a save.
+            for (int start = 0; start < 2; ++start) {
+                PlayerRecord::getInstance()->Save();
+                PlayerRecord::destroyInstance();
+            }
+            EXPECT_EQ(log.count("UserDbDAO: cannot read table " + table + ": no such column: " + column), 1u);
+            EXPECT_EQ(log.count("データ保存に失敗"), 0u);
+            EXPECT_EQ(filesSetAside(), 1u);
+            for (const std::string& other : tables) {
+                if (other == table) continue;
+                EXPECT_EQ(dumpTable(userDb(), other), dumpTable(good, other)) << other;
+            }
+            // The file set aside is the one found, with all its rows.
+            for (const auto& entry : fs::directory_iterator(writable())) {
+                const std::string name = entry.path().filename().string();
+                if (name.rfind("user.db.unusable-", 0) != 0) continue;
+                for (const std::string& kept : tables) {
+                    EXPECT_EQ(dumpTable(entry.path().string(), kept).size(), dumpTable(good, kept).size()) << kept;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(cases, 27u);
+}

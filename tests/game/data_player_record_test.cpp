@@ -189,18 +189,19 @@ TEST_F(PlayerRecordTest, SaveWithMissingTablesKeepsTheDefaultsOfThoseFields) {
     // Drop the seat and stock tables behind the game's back.
     ASSERT_EQ(fixture::runSql(userDb(), "drop table state; drop table food_stock;"), "");
 
+    // Such a file is not read whole: it is set aside at load and the record goes into a new file.
+    log.clear();
     PlayerRecordData& loaded = reload();
     EXPECT_EQ(loaded.money, 77);
     EXPECT_EQ(loaded.characterId, (std::array<int, 3>{-1, -1, -1}));
     EXPECT_EQ(loaded.status, (std::array<int, 3>{4, 4, 4}));
     EXPECT_EQ(loaded.foodStock, (std::array<int, 3>{0, 1, 2}));
+    EXPECT_EQ(log.count("is unusable"), 1u);
+    EXPECT_EQ(log.count("データ保存に成功"), 1u);
 
-    // Such a file cannot take a save (no "state" table): it is set aside and the record
-    // goes into a new file.
     log.clear();
     loaded.money = 78;
     PlayerRecord::getInstance()->Save();
-    EXPECT_EQ(log.count("is unusable"), 1u);
     EXPECT_EQ(log.count("データ保存に成功"), 1u);
     EXPECT_EQ(rows("select money from system"), vector<std::string>{"78"});
     EXPECT_EQ(rows("select count(*) from state"), vector<std::string>{"3"});

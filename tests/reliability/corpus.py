@@ -114,6 +114,8 @@ class Corpus:
             flipped[offset] ^= 1 << self.random.randrange(8)
             self.write_bytes(f"{label}-bitflip-{offset}", file, bytes(flipped))
         self.write_bytes(f"{label}-zeroed-second-half", file, data[: len(data) // 2] + bytes(len(data) - len(data) // 2))
+        # A schema format number this SQLite does not support ("unsupported file format").
+        self.write_bytes(f"{label}-schema-format-5", file, data[:44] + bytes([0, 0, 0, 5]) + data[48:])
 
     # --- the save -------------------------------------------------------------------------
 

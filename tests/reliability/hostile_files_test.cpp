@@ -2,13 +2,18 @@
 // and settings (written by corpus.py from a good writable directory). On each,
 // the program starts, plays a little and ends without a crash, a hang or a
 // sanitizer report; the start after it reaches the stall with its content and
-// saves. Under scripts/test --sanitize this runs the ASan+UBSan program.
+// saves. A writable directory that takes no file is said so, and the save in
+// it is played from and left as it is. Under scripts/test --sanitize this runs
+// the ASan+UBSan program.
 #include "Program.h"
 #include "SaveFile.h"
 #include "Soak.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -91,3 +96,56 @@ TEST_P(HostileFilesTest, NoFileCrashesHangsOrLocksThePlayerOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, HostileFilesTest, ::testing::Range(0, SHARDS));
+
+namespace {
+
+/// The program's arguments for a start on `dir` with that directory read-only for it alone: a
+/// private read-only mount as root, the directory's permissions otherwise. Empty when this
+/// machine allows neither.
+std::vector<std::string> readOnlyStart(const std::string& script, const std::string& dir) {
+    const std::vector<std::string> program = {ODEN_EXE, "--headless", "--scene", "game", "--script", script,
+                                              "--writable", dir};
+    if (geteuid() != 0) {
+        fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+        return program;
+    }
+    const std::string mount = "mount --bind '" + dir + "' '" + dir + "' && mount -o remount,ro,bind '" + dir +
+                              "' '" + dir + "'";
+    if (std::system(("unshare -m sh -c \"" + mount + "\" 2>/dev/null").c_str()) != 0) return {};
+    std::vector<std::string> args = {"/usr/bin/unshare", "-m", "/bin/sh", "-c", mount + " && exec \"$0\" \"$@\""};
+    args.insert(args.end(), program.begin(), program.end());
+    return args;
+}
+
+}  // namespace
+
+TEST_F(HostileFilesTest, ReadOnlyDirectoryPlaysFromTheSaveUntouchedOrSaysWhyAndFails) {
+    const std::string good = root + "good/";
+    const std::string empty = root + "empty/";
+    fs::create_directories(good);
+    fs::create_directories(empty);
+    ASSERT_TRUE(start(script, good, root + "good.log").exitedOk()) << program::readText(root + "good.log");
+    const std::string saved = program::readText(good + "user.db");
+    const struct {
+        std::string dir;
+        bool plays;   // there is a save to play from
+    } cases[] = {{good, true}, {empty, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dir);
+        const std::vector<std::string> args = readOnlyStart(script, c.dir);
+        if (args.empty()) GTEST_SKIP() << "no way to make a directory read-only here";
+        const std::string out = root + (c.plays ? "good" : "empty") + ".read-only.log";
+        const program::Outcome outcome = program::run(args, {}, out, -1, MOST_SECONDS);
+        fs::permissions(c.dir, fs::perms::owner_all);
+        const std::string log = program::readText(out);
+        EXPECT_FALSE(outcome.hung);
+        EXPECT_TRUE(WIFEXITED(outcome.status) && WEXITSTATUS(outcome.status) != 0) << outcome.status << "\n" << log;
+        EXPECT_NE(log.find("cannot write the save in " + c.dir), std::string::npos) << log;
+        EXPECT_EQ(log.find("データベースの作成に失敗しました。"), std::string::npos) << log;
+        EXPECT_EQ(log.find("there is no save to play from") == std::string::npos, c.plays) << log;
+        if (c.plays) {
+            EXPECT_NE(log.find("new GameMan"), std::string::npos) << log;
+        }
+    }
+    EXPECT_EQ(program::readText(good + "user.db"), saved);
+}

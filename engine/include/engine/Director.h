@@ -69,6 +69,10 @@ public:
     /// Asks the main loop to end after this frame.
     void end() { ending = true; }
     bool isEnding() const { return ending; }
+    /// The status the program exits with when the main loop ends: 0 unless set (non-zero: the run
+    /// could not do its work, though it may go on to its end).
+    void setExitStatus(int status) { exitStatus = status; }
+    int getExitStatus() const { return exitStatus; }
     unsigned getTotalFrames() const { return totalFrames; }
 
     // --- App lifecycle --------------------------------------------------
@@ -114,6 +118,7 @@ private:
     double animationInterval = 1.0 / 60;
     bool animating = true;
     bool ending = false;
+    int exitStatus = 0;                    // the program's, once the loop ends
     unsigned totalFrames = 0;
 };
 
