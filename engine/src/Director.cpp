@@ -5,6 +5,7 @@
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
+#include "engine/Settings.h"
 #include "engine/TextureCache.h"
 
 #include <algorithm>
@@ -131,6 +132,7 @@ void Director::mainLoop(float dt) {
         if (drawing) drawScene();
         ++totalFrames;
     }
+    Settings::flushIfRequested();   // what the frame asked to keep, in one write
     AutoreleasePool::getInstance().drain();
 }
 

@@ -137,6 +137,12 @@ void Settings::loadIfNeeded() {
         }
         return;
     }
+    std::error_code sizeError;
+    const std::uintmax_t bytes = std::filesystem::file_size(filePath, sizeError);
+    if (!sizeError && bytes > MAX_FILE_BYTES) {
+        setAside(bytes);
+        return;
+    }
     std::vector<unsigned char> data;
     if (!local.readFile(filePath, data)) {
         log("Settings: cannot read '%s'; starting with defaults", filePath.c_str());
@@ -146,6 +152,20 @@ void Settings::loadIfNeeded() {
         values.clear();
         log("Settings: '%s' is corrupt; starting with defaults", filePath.c_str());
     }
+}
+
+void Settings::setAside(unsigned long long bytes) {
+    const std::string aside = filePath + ".bad";
+    std::error_code error;
+    std::filesystem::rename(filePath, aside, error);
+    if (error) {
+        log("Settings: '%s' is %llu bytes, over the %lu a settings file may have, and cannot be renamed to '%s' "
+            "(%s); starting with defaults, the next flush replaces it",
+            filePath.c_str(), bytes, MAX_FILE_BYTES, aside.c_str(), error.message().c_str());
+        return;
+    }
+    log("Settings: '%s' is %llu bytes, over the %lu a settings file may have; kept as '%s', starting with defaults",
+        filePath.c_str(), bytes, MAX_FILE_BYTES, aside.c_str());
 }
 
 const std::string* Settings::find(const std::string& key) {
@@ -232,6 +252,21 @@ bool Settings::flush() {
     if (!FileUtils::getInstance()->writeStringToFile(serialise(values), filePath)) return false;
     dirty = false;
     return true;
+}
+
+void Settings::requestFlush() {
+    std::lock_guard<std::mutex> lock(mutex);
+    flushRequested = true;
+}
+
+void Settings::flushIfRequested() {
+    if (!instance) return;
+    {
+        std::lock_guard<std::mutex> lock(instance->mutex);
+        if (!instance->flushRequested) return;
+        instance->flushRequested = false;
+    }
+    instance->flush();
 }
 
 std::string Settings::getFilePath() {

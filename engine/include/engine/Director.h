@@ -54,8 +54,8 @@ public:
 
     // --- Frame ----------------------------------------------------------
     /// One frame of dt seconds, after the application delivered the frame's input: main-thread
-    /// tasks, actions, per-frame updates, timers, the scene switch, drawing, then the pool drain.
-    /// While stopped only the tasks and the drain run.
+    /// tasks, actions, per-frame updates, timers, the scene switch, drawing, the requested
+    /// settings flush, then the pool drain. While stopped only the tasks, the flush and the drain run.
     void mainLoop(float dt);
     /// Draws the running scene (no update), also while frames skip drawing; used for screenshots.
     void drawScene();
