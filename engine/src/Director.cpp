@@ -9,12 +9,15 @@
 #include "engine/TextureCache.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
+#include <thread>
 
 namespace engine {
 
 namespace {
 Director* instance = nullptr;
+std::atomic<std::thread::id> mainThread{std::thread::id()};   // the creator of `instance`; none without one
 }
 
 Director* Director::getInstance() {
@@ -50,13 +53,17 @@ void Director::destroyInstance() {
     Scheduler::discardMainThreadTasks();
     delete d;
     instance = nullptr;
+    mainThread = std::thread::id();
 }
+
+bool Director::isMainThread() { return mainThread.load() == std::this_thread::get_id(); }
 
 Director::Director()
     : scheduler(std::make_unique<Scheduler>()),
       actionManager(std::make_unique<ActionManager>()),
       eventDispatcher(std::make_unique<EventDispatcher>()),
       textureCache(std::make_unique<TextureCache>()) {
+    mainThread = std::this_thread::get_id();
     ActionManager* actions = actionManager.get();
     scheduler->scheduleUpdate(actions, INT_MIN, false, [actions](float dt) { actions->update(dt); });
 }
