@@ -10,6 +10,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 
 using engine::FileUtils;
 using engine::LogCapture;
@@ -48,6 +49,8 @@ void writeEveryType(Settings* s) {
     s->setBoolForKey("bool.false", false);
     s->setIntForKey("int.min", INT_MIN);
     s->setIntForKey("int.max", INT_MAX);
+    s->setInt64ForKey("int64.min", INT64_MIN);
+    s->setInt64ForKey("int64.max", INT64_MAX);
     s->setFloatForKey("float.tenth", 0.1f);
     s->setFloatForKey("float.max", FLT_MAX);
     s->setDoubleForKey("double.tenth", 0.1);
@@ -64,6 +67,9 @@ void expectEveryType(Settings* s) {
     EXPECT_FALSE(s->getBoolForKey("bool.false", true));
     EXPECT_EQ(s->getIntForKey("int.min", 0), INT_MIN);
     EXPECT_EQ(s->getIntForKey("int.max", 0), INT_MAX);
+    EXPECT_EQ(s->getInt64ForKey("int64.min", 0), INT64_MIN);
+    EXPECT_EQ(s->getInt64ForKey("int64.max", 0), INT64_MAX);
+    EXPECT_EQ(s->getInt64ForKey("int.min", 0), INT_MIN) << "an int reads as a 64-bit int";
     EXPECT_EQ(s->getFloatForKey("float.tenth", 0), 0.1f);
     EXPECT_EQ(s->getFloatForKey("float.max", 0), FLT_MAX);
     EXPECT_EQ(s->getDoubleForKey("double.tenth", 0), 0.1);

@@ -12,6 +12,7 @@
 // unchanged. Safe from any thread.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
@@ -31,12 +32,15 @@ public:
     /// type (with a log line naming the key).
     bool getBoolForKey(const std::string& key, bool defaultValue = false);
     int getIntForKey(const std::string& key, int defaultValue = 0);
+    /// Reads a value stored by either integer setter.
+    std::int64_t getInt64ForKey(const std::string& key, std::int64_t defaultValue = 0);
     float getFloatForKey(const std::string& key, float defaultValue = 0);
     double getDoubleForKey(const std::string& key, double defaultValue = 0);
     std::string getStringForKey(const std::string& key, const std::string& defaultValue = "");
 
     void setBoolForKey(const std::string& key, bool value);
     void setIntForKey(const std::string& key, int value);
+    void setInt64ForKey(const std::string& key, std::int64_t value);
     void setFloatForKey(const std::string& key, float value);
     void setDoubleForKey(const std::string& key, double value);
     void setStringForKey(const std::string& key, const std::string& value);
@@ -60,6 +64,10 @@ private:
     /// Renames the oversized file to "<file>.bad", with a log line; caller holds mutex.
     void setAside(unsigned long long bytes);
     const std::string* find(const std::string& key);      // caller holds mutex
+    /// The integer stored at `key` when it lies in min .. max; else `defaultValue` (with a
+    /// log line naming `type` when the key is present).
+    std::int64_t getInteger(const std::string& key, std::int64_t min, std::int64_t max, std::int64_t defaultValue,
+                            const char* type);
     void set(const std::string& key, std::string value);
 
     std::mutex mutex;
