@@ -1,8 +1,11 @@
 // What the host may call: one function per native callback of the host's
 // classes. Each raises the custom event of the same name (host/HostEvents.h)
-// synchronously through the engine's event dispatcher; a payload lives on the
-// stack for the dispatch only. The JNI natives (host/jni/) and the desktop
-// host both end here. Engine thread only.
+// through the engine's event dispatcher; a payload lives on the stack for the
+// dispatch only. The JNI natives (host/jni/) and the desktop host both end
+// here. Safe from any thread: on the engine thread a call runs at once; from
+// another (an ad library's UI thread) it is queued, its arguments copied, and
+// runs on the engine thread at the start of the next frame, after the calls
+// queued before it.
 #pragma once
 
 #include <functional>
@@ -24,7 +27,7 @@ public:
     /// Payload: pointer to `shared` (bool).
     static void callbackSnsScreenshot(bool shared);
     /// Payload: pointer to `value` (int); then stores "USER_DEFAULT_IS_REVIEW" = value != 0
-    /// and flushes the settings store.
+    /// and asks for the settings store's flush at the end of the frame.
     static void callbackReviewFeedback(int value);
     /// Hands a host code to the video-ad manager registered by initZelmanager; logged and
     /// dropped while none is.

@@ -89,7 +89,7 @@ void Zelmanager::LoadDBAndSetCD() {
     if (getGameTime() == 0) {
         // The very first entry: the first button comes after FIRST_COOLDOWN_SECONDS.
         cooldownStart = getNowTime() - cooldownSeconds + FIRST_COOLDOWN_SECONDS;
-        engine::Settings::getInstance()->setIntForKey(KEY_COOLDOWN_START, int(cooldownStart));
+        engine::Settings::getInstance()->setInt64ForKey(KEY_COOLDOWN_START, cooldownStart);
         if (updateNode) updateNode->SetCD(float(FIRST_COOLDOWN_SECONDS));
         return;
     }
@@ -110,12 +110,14 @@ void Zelmanager::reStartCD() {
 }
 
 void Zelmanager::LoadCDDB() {
-    cooldownStart = engine::Settings::getInstance()->getIntForKey(KEY_COOLDOWN_START, 0);
+    // A start before the epoch counts as the epoch (a cooldown long over), so that now - start
+    // cannot overflow.
+    cooldownStart = std::max<long long>(engine::Settings::getInstance()->getInt64ForKey(KEY_COOLDOWN_START, 0), 0);
 }
 
 void Zelmanager::SavaCDDB() {
     cooldownStart = getNowTime();
-    engine::Settings::getInstance()->setIntForKey(KEY_COOLDOWN_START, int(cooldownStart));
+    engine::Settings::getInstance()->setInt64ForKey(KEY_COOLDOWN_START, cooldownStart);
 }
 
 int Zelmanager::getGameTime() {

@@ -33,7 +33,8 @@ public:
     static constexpr int CODE_TAP_TAP = 98;
     static constexpr int CODE_HOST_QUIT_DIALOG = 99;
     /// Settings keys (integers).
-    static constexpr const char* KEY_COOLDOWN_START = "StarCDtime";   // whole seconds since the epoch
+    /// Whole seconds since the epoch, as a 64-bit number (earlier builds' 32-bit ones read the same).
+    static constexpr const char* KEY_COOLDOWN_START = "StarCDtime";
     static constexpr const char* KEY_GAME_TIME = "GameTime";          // game-screen entries so far
 
     /// The process's manager, made on first use.
@@ -59,7 +60,7 @@ public:
     void setCD();
     /// A new cooldown from now: the countdown restarts and the start time is stored.
     void reStartCD();
-    /// `cooldownStart` from "StarCDtime" (0 when missing).
+    /// `cooldownStart` from "StarCDtime" (0 when missing or before the epoch).
     void LoadCDDB();
     /// `cooldownStart` = now, stored in "StarCDtime".
     void SavaCDDB();

@@ -5,15 +5,19 @@
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
+#include "engine/Settings.h"
 #include "engine/TextureCache.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
+#include <thread>
 
 namespace engine {
 
 namespace {
 Director* instance = nullptr;
+std::atomic<std::thread::id> mainThread{std::thread::id()};   // the creator of `instance`; none without one
 }
 
 Director* Director::getInstance() {
@@ -49,13 +53,17 @@ void Director::destroyInstance() {
     Scheduler::discardMainThreadTasks();
     delete d;
     instance = nullptr;
+    mainThread = std::thread::id();
 }
+
+bool Director::isMainThread() { return mainThread.load() == std::this_thread::get_id(); }
 
 Director::Director()
     : scheduler(std::make_unique<Scheduler>()),
       actionManager(std::make_unique<ActionManager>()),
       eventDispatcher(std::make_unique<EventDispatcher>()),
       textureCache(std::make_unique<TextureCache>()) {
+    mainThread = std::this_thread::get_id();
     ActionManager* actions = actionManager.get();
     scheduler->scheduleUpdate(actions, INT_MIN, false, [actions](float dt) { actions->update(dt); });
 }
@@ -131,6 +139,7 @@ void Director::mainLoop(float dt) {
         if (drawing) drawScene();
         ++totalFrames;
     }
+    Settings::flushIfRequested();   // what the frame asked to keep, in one write
     AutoreleasePool::getInstance().drain();
 }
 

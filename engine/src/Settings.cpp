@@ -137,6 +137,12 @@ void Settings::loadIfNeeded() {
         }
         return;
     }
+    std::error_code sizeError;
+    const std::uintmax_t bytes = std::filesystem::file_size(filePath, sizeError);
+    if (!sizeError && bytes > MAX_FILE_BYTES) {
+        setAside(bytes);
+        return;
+    }
     std::vector<unsigned char> data;
     if (!local.readFile(filePath, data)) {
         log("Settings: cannot read '%s'; starting with defaults", filePath.c_str());
@@ -146,6 +152,20 @@ void Settings::loadIfNeeded() {
         values.clear();
         log("Settings: '%s' is corrupt; starting with defaults", filePath.c_str());
     }
+}
+
+void Settings::setAside(unsigned long long bytes) {
+    const std::string aside = filePath + ".bad";
+    std::error_code error;
+    std::filesystem::rename(filePath, aside, error);
+    if (error) {
+        log("Settings: '%s' is %llu bytes, over the %lu a settings file may have, and cannot be renamed to '%s' "
+            "(%s); starting with defaults, the next flush replaces it",
+            filePath.c_str(), bytes, MAX_FILE_BYTES, aside.c_str(), error.message().c_str());
+        return;
+    }
+    log("Settings: '%s' is %llu bytes, over the %lu a settings file may have; kept as '%s', starting with defaults",
+        filePath.c_str(), bytes, MAX_FILE_BYTES, aside.c_str());
 }
 
 const std::string* Settings::find(const std::string& key) {
@@ -164,18 +184,27 @@ bool Settings::getBoolForKey(const std::string& key, bool defaultValue) {
     return defaultValue;
 }
 
-int Settings::getIntForKey(const std::string& key, int defaultValue) {
+std::int64_t Settings::getInteger(const std::string& key, std::int64_t min, std::int64_t max,
+                                  std::int64_t defaultValue, const char* type) {
     std::lock_guard<std::mutex> lock(mutex);
     const std::string* text = find(key);
     if (!text) return defaultValue;
     char* end = nullptr;
     errno = 0;
     const long long value = std::strtoll(text->c_str(), &end, 10);
-    if (text->empty() || *end != '\0' || errno == ERANGE || value < INT_MIN || value > INT_MAX) {
-        logMismatch(key, *text, "an int");
+    if (text->empty() || *end != '\0' || errno == ERANGE || value < min || value > max) {
+        logMismatch(key, *text, type);
         return defaultValue;
     }
-    return static_cast<int>(value);
+    return value;
+}
+
+int Settings::getIntForKey(const std::string& key, int defaultValue) {
+    return static_cast<int>(getInteger(key, INT_MIN, INT_MAX, defaultValue, "an int"));
+}
+
+std::int64_t Settings::getInt64ForKey(const std::string& key, std::int64_t defaultValue) {
+    return getInteger(key, INT64_MIN, INT64_MAX, defaultValue, "a 64-bit int");
 }
 
 float Settings::getFloatForKey(const std::string& key, float defaultValue) {
@@ -221,6 +250,7 @@ void Settings::set(const std::string& key, std::string value) {
 
 void Settings::setBoolForKey(const std::string& key, bool value) { set(key, value ? "true" : "false"); }
 void Settings::setIntForKey(const std::string& key, int value) { set(key, std::to_string(value)); }
+void Settings::setInt64ForKey(const std::string& key, std::int64_t value) { set(key, std::to_string(value)); }
 void Settings::setFloatForKey(const std::string& key, float value) { set(key, formatNumber("%.9g", value)); }
 void Settings::setDoubleForKey(const std::string& key, double value) { set(key, formatNumber("%.17g", value)); }
 void Settings::setStringForKey(const std::string& key, const std::string& value) { set(key, value); }
@@ -232,6 +262,21 @@ bool Settings::flush() {
     if (!FileUtils::getInstance()->writeStringToFile(serialise(values), filePath)) return false;
     dirty = false;
     return true;
+}
+
+void Settings::requestFlush() {
+    std::lock_guard<std::mutex> lock(mutex);
+    flushRequested = true;
+}
+
+void Settings::flushIfRequested() {
+    if (!instance) return;
+    {
+        std::lock_guard<std::mutex> lock(instance->mutex);
+        if (!instance->flushRequested) return;
+        instance->flushRequested = false;
+    }
+    instance->flush();
 }
 
 std::string Settings::getFilePath() {

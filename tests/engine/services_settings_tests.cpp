@@ -1,3 +1,4 @@
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
@@ -9,6 +10,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 
 using engine::FileUtils;
 using engine::LogCapture;
@@ -23,6 +25,7 @@ protected:
         FileUtils::getInstance()->setWritablePath(dir.path());
     }
     void TearDown() override {
+        engine::Director::destroyInstance();
         Settings::destroyInstance();
         FileUtils::destroyInstance();
     }
@@ -46,6 +49,8 @@ void writeEveryType(Settings* s) {
     s->setBoolForKey("bool.false", false);
     s->setIntForKey("int.min", INT_MIN);
     s->setIntForKey("int.max", INT_MAX);
+    s->setInt64ForKey("int64.min", INT64_MIN);
+    s->setInt64ForKey("int64.max", INT64_MAX);
     s->setFloatForKey("float.tenth", 0.1f);
     s->setFloatForKey("float.max", FLT_MAX);
     s->setDoubleForKey("double.tenth", 0.1);
@@ -62,6 +67,9 @@ void expectEveryType(Settings* s) {
     EXPECT_FALSE(s->getBoolForKey("bool.false", true));
     EXPECT_EQ(s->getIntForKey("int.min", 0), INT_MIN);
     EXPECT_EQ(s->getIntForKey("int.max", 0), INT_MAX);
+    EXPECT_EQ(s->getInt64ForKey("int64.min", 0), INT64_MIN);
+    EXPECT_EQ(s->getInt64ForKey("int64.max", 0), INT64_MAX);
+    EXPECT_EQ(s->getInt64ForKey("int.min", 0), INT_MIN) << "an int reads as a 64-bit int";
     EXPECT_EQ(s->getFloatForKey("float.tenth", 0), 0.1f);
     EXPECT_EQ(s->getFloatForKey("float.max", 0), FLT_MAX);
     EXPECT_EQ(s->getDoubleForKey("double.tenth", 0), 0.1);
@@ -177,4 +185,54 @@ TEST_F(SettingsTest, AnUnreadableFileGivesDefaultsAndOneLogLine) {
     EXPECT_EQ(settings()->getIntForKey("level", 5), 5);
     EXPECT_EQ(capture.count(filePath()), 1u);
     EXPECT_EQ(capture.lines().size(), 1u);
+}
+
+// Many changes a frame (a host answering thousands of times) write the file once, when the frame
+// ends; a frame without a request writes nothing.
+TEST_F(SettingsTest, RequestedFlushesWaitForTheEndOfTheFrame) {
+    engine::Director* director = engine::Director::getInstance();
+    for (int i = 1; i <= 1000; ++i) {
+        settings()->setIntForKey("answer", i);
+        settings()->requestFlush();
+    }
+    EXPECT_FALSE(std::filesystem::exists(filePath()));
+    director->mainLoop(1.0f / 60);
+    EXPECT_NE(TempDir::read(filePath()).find("answer=1000\n"), std::string::npos);
+
+    settings()->setIntForKey("answer", 1001);
+    director->mainLoop(1.0f / 60);
+    EXPECT_NE(TempDir::read(filePath()).find("answer=1000\n"), std::string::npos) << "no request, no write";
+    EXPECT_EQ(restart()->getIntForKey("answer", 0), 1001) << "the exit flush still writes it";
+}
+
+// A settings file holds a few hundred bytes; one far larger is not ours to load whole: it is kept
+// aside as "<name>.bad" with a log line, the store starts with defaults and the next flush writes
+// a sane file.
+TEST_F(SettingsTest, AFileAboveTheSizeLimitIsKeptAsideAndDefaultsUsed) {
+    const std::string head = "#settings 1\nlevel=3\npad=";
+    const auto fileOf = [&](size_t bytes) { return head + std::string(bytes - head.size() - 1, 'x') + "\n"; };
+    const struct {
+        size_t bytes;
+        bool read;
+    } cases[] = {{Settings::MAX_FILE_BYTES, true}, {Settings::MAX_FILE_BYTES + 1, false}, {8u << 20, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        std::filesystem::remove(filePath() + ".bad");
+        dir.write("settings.txt", fileOf(c.bytes));
+        LogCapture capture;
+        EXPECT_EQ(restart()->getIntForKey("level", -1), c.read ? 3 : -1);
+        EXPECT_EQ(std::filesystem::exists(filePath() + ".bad"), !c.read);
+        if (c.read) {
+            EXPECT_TRUE(capture.lines().empty());
+            continue;
+        }
+        ASSERT_EQ(capture.lines().size(), 1u);
+        EXPECT_EQ(capture.count(filePath() + ".bad"), 1u);
+        EXPECT_EQ(std::filesystem::file_size(filePath() + ".bad"), c.bytes) << "kept whole";
+        EXPECT_FALSE(std::filesystem::exists(filePath()));
+
+        settings()->setIntForKey("level", 9);
+        ASSERT_TRUE(settings()->flush());
+        EXPECT_EQ(restart()->getIntForKey("level", 0), 9);
+    }
 }

@@ -197,6 +197,38 @@ TEST_F(ZelTest, TheCooldownSurvivesARestartOfTheApp) {
     EXPECT_EQ(settings()->getIntForKey(Zelmanager::KEY_GAME_TIME), 2);
 }
 
+// "StarCDtime" keeps the whole start time: a cooldown started after 2038-01-19 03:14:07 (the
+// last second a 32-bit number holds) survives a restart, what an older build stored still counts,
+// and a start out of all reason gives a sane countdown.
+TEST_F(ZelTest, TheCooldownStartSurvivesARestartPast2038AndAnOldInstallsStartIsRead) {
+    for (double start : {double(INT_MAX) + 1, 4102444800.0 /* 2100-01-01 */}) {
+        SCOPED_TRACE(start);
+        now = start;
+        zel()->reStartCD();
+        restartApp();
+        now = start + 100;
+        enterGameScene();
+        EXPECT_FLOAT_EQ(zel()->updateNode->cooldownElapsed, 100);
+    }
+
+    const struct {
+        std::string stored;
+        float elapsed;
+    } files[] = {
+        {std::to_string(int(START_TIME) - 40), 40},   // what an older build stored
+        {"-9223372036854775808", 150},                // before the epoch: the cooldown is over
+        {"9223372036854775807", 0},                   // in the future: a full cooldown
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.stored);
+        restartApp();
+        writeFile(writable() + "settings.txt", "#settings 1\nGameTime=3\nStarCDtime=" + file.stored + "\n");
+        now = START_TIME;
+        enterGameScene();
+        EXPECT_FLOAT_EQ(zel()->updateNode->cooldownElapsed, file.elapsed);
+    }
+}
+
 TEST_F(ZelTest, LeavingTheGameSceneDropsItsCountdownAndTheManagerForgetsIt) {
     restartApp();
     EXPECT_EQ(zel()->updateNode, nullptr);

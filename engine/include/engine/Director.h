@@ -2,7 +2,8 @@
 // the engine's managers (scheduler, actions, events, textures, renderer).
 //
 // One per process, created on first use; `destroyInstance` tears it down so
-// that tests start clean.
+// that tests start clean. The thread that creates it is the main (engine)
+// thread: the only one that may touch the director, its managers and nodes.
 #pragma once
 
 #include "engine/AppLifecycle.h"
@@ -26,6 +27,9 @@ public:
     static Director* peekInstance();
     /// Ends the running scene and deletes the director and its managers.
     static void destroyInstance();
+    /// True on the thread that created the director; false on any other and while none exists.
+    /// Safe from any thread.
+    static bool isMainThread();
 
     // --- Scenes ---------------------------------------------------------
     /// Enters the first scene at once.
@@ -54,8 +58,8 @@ public:
 
     // --- Frame ----------------------------------------------------------
     /// One frame of dt seconds, after the application delivered the frame's input: main-thread
-    /// tasks, actions, per-frame updates, timers, the scene switch, drawing, then the pool drain.
-    /// While stopped only the tasks and the drain run.
+    /// tasks, actions, per-frame updates, timers, the scene switch, drawing, the requested
+    /// settings flush, then the pool drain. While stopped only the tasks, the flush and the drain run.
     void mainLoop(float dt);
     /// Draws the running scene (no update), also while frames skip drawing; used for screenshots.
     void drawScene();

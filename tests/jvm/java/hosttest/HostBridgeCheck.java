@@ -9,7 +9,11 @@ import hosttest.corvabase.adaptors.AdUnityAdsAdaptor;
 
 import java.nio.file.Files;
 import java.nio.file.Path;
+import java.util.ArrayList;
 import java.util.Collections;
+import java.util.HashMap;
+import java.util.List;
+import java.util.Map;
 import java.util.function.IntConsumer;
 
 /**
@@ -30,6 +34,7 @@ public final class HostBridgeCheck {
                 movieCallbacks();
                 otherCallbacks();
                 hostCodes();
+                hostThreads();
                 commands();
             } else {
                 missingActivity();
@@ -89,11 +94,14 @@ public final class HostBridgeCheck {
         hosttest.corvabase.CorvaMainActivity.callbackSnsScreenshot(false);
         expectEvents("callbackSnsScreenshot=true;callbackSnsScreenshot=false", "screenshot flag");
 
+        // The answer reaches the file when the frame ends.
         UtilImpl.callbackReviewFeedback(3);
         expectEvents("callbackReviewFeedback=3", "review feedback");
+        EngineProbe.advance(0);
         String stored = Files.readString(Path.of(EngineProbe.settingsFile()));
         expect(stored.contains("USER_DEFAULT_IS_REVIEW=true"), "review answer flushed as true, file: " + stored);
         UtilImpl.callbackReviewFeedback(0);
+        EngineProbe.advance(0);
         stored = Files.readString(Path.of(EngineProbe.settingsFile()));
         expect(stored.contains("USER_DEFAULT_IS_REVIEW=false"), "review answer flushed as false, file: " + stored);
         EngineProbe.takeEvents();
@@ -108,6 +116,81 @@ public final class HostBridgeCheck {
         CorvaMainActivity.ZelCallC(50);
         CorvaMainActivity.ZelCallC(-1);
         expectEvents("code=50;code=-1", "codes reach the manager");
+    }
+
+    /**
+     * Ad libraries call back on their own threads: several threads call every native while the
+     * engine runs frames. Each call reaches the engine at a frame, each thread's calls in its order.
+     */
+    private static void hostThreads() throws InterruptedException {
+        final int threads = 4;
+        final int rounds = 300;
+        EngineProbe.takeEvents();
+        IntConsumer[] rewards = {AdAdMobAdaptor::callbackAdMovieReward, AdApplovinAdaptor::callbackAdMovieReward,
+                                 AdUnityAdsAdaptor::callbackAdMovieReward};
+        Runnable[][] movies = {
+            {AdAdMobAdaptor::callbackAdMovieStart, AdAdMobAdaptor::callbackAdMovieEnd, AdAdMobAdaptor::callbackAdMovieClose},
+            {AdApplovinAdaptor::callbackAdMovieStart, AdApplovinAdaptor::callbackAdMovieEnd, AdApplovinAdaptor::callbackAdMovieClose},
+            {AdUnityAdsAdaptor::callbackAdMovieStart, AdUnityAdsAdaptor::callbackAdMovieEnd, AdUnityAdsAdaptor::callbackAdMovieClose},
+        };
+        List<Thread> hostThreads = new ArrayList<>();
+        for (int t = 0; t < threads; ++t) {
+            final int thread = t;
+            hostThreads.add(new Thread(() -> {
+                for (int i = 0; i < rounds; ++i) {
+                    int value = thread * rounds + i;   // each thread's values rise
+                    int adaptor = i % movies.length;
+                    movies[adaptor][0].run();
+                    rewards[adaptor].accept(value);
+                    movies[adaptor][1].run();
+                    movies[adaptor][2].run();
+                    AdAdMobAdaptor.callbackAdHouseHide();
+                    AdAdMobAdaptor.onClosedInterstitial(value, 1);
+                    Dialog.onConfirmClickListener(value, 2, 1);
+                    hosttest.corvabase.CorvaMainActivity.callbackSnsScreenshot(i % 2 == 0);
+                    UtilImpl.callbackReviewFeedback(1);
+                    CorvaMainActivity.ZelCallC(value);
+                }
+            }));
+        }
+        for (Thread thread : hostThreads) thread.start();
+        boolean running = true;
+        while (running) {
+            EngineProbe.advance(1.0f / 60);
+            running = hostThreads.stream().anyMatch(Thread::isAlive);
+        }
+        for (Thread thread : hostThreads) thread.join();
+        EngineProbe.advance(1.0f / 60);   // the calls queued last
+
+        Map<String, Integer> counts = new HashMap<>();
+        Map<String, int[]> last = new HashMap<>();
+        boolean inOrder = true;
+        String events = EngineProbe.takeEvents();
+        for (String event : events.isEmpty() ? new String[0] : events.split(";")) {
+            String[] parts = event.split("=", 2);
+            counts.merge(parts[0], 1, Integer::sum);
+            if (!parts[0].equals("callbackAdMovieReward") && !parts[0].equals("code")) continue;
+            int value = Integer.parseInt(parts[1]);
+            int[] lastOfThread = last.computeIfAbsent(parts[0], k -> new int[threads]);
+            inOrder = inOrder && value >= lastOfThread[value / rounds];
+            lastOfThread[value / rounds] = value + 1;
+        }
+        for (String name : new String[] {"callbackAdMovieStart", "callbackAdMovieReward", "callbackAdMovieEnd",
+                                         "callbackAdMovieClose", "callbackAdHouseHide", "callbackSnsScreenshot",
+                                         "callbackReviewFeedback", "code"}) {
+            int got = counts.getOrDefault(name, 0);
+            expect(got == threads * rounds, "host threads: " + name + " " + got + " times of " + threads * rounds);
+        }
+        expect(inOrder, "host threads: each thread's rewards and codes arrive in its order");
+        try {
+            String stored = Files.readString(Path.of(EngineProbe.settingsFile()));
+            expect(stored.contains("USER_DEFAULT_IS_REVIEW=true"), "host threads: review answer flushed, file: " + stored);
+        } catch (java.io.IOException e) {
+            expect(false, "host threads: settings file unreadable: " + e);
+        }
+        EngineProbe.advance(1.0f);   // the last releases, out of the way of later checks
+        EngineProbe.takeEvents();
+        EngineProbe.takeLog();
     }
 
     private static void commands() {
