@@ -14,8 +14,10 @@
 #include "screens/Food.h"
 #include "screens/FontWindow.h"
 #include "screens/Number.h"
+#include "stall/Balloon.h"
 #include "stall/BalloonMan.h"
 #include "stall/GameShowAdDelegate.h"
+#include "stall/Guest.h"
 #include "stall/GuestMan.h"
 
 #include "engine/Actions.h"
@@ -32,6 +34,7 @@
 #include <exception>
 
 GameMan* GameMan::mySingleton = nullptr;
+const float GameMan::LONGEST_ABSENCE = FULL_POT + Guest::TIME_UP + Balloon::SPOIL_TIME;
 
 namespace {
 std::optional<uint32_t> everyGameSeed;   // SeedEveryGame
@@ -303,6 +306,13 @@ float GameMan::CatchUpWallClock(float frameSeconds) {
     r.lastTime = now;
     // A clock set back runs nothing backwards; a broken saved time runs nothing at all.
     if (!std::isfinite(stallSeconds) || stallSeconds < 0) return 0;
+    // A longer absence (a clock jumped years ahead) would end the same, only after a frame of
+    // millions of guest slices.
+    if (stallSeconds > LONGEST_ABSENCE) {
+        engine::log("GameMan: %.0f s away; caught up as %.0f s, after which nothing changes", double(stallSeconds),
+                    double(LONGEST_ABSENCE));
+        return LONGEST_ABSENCE;
+    }
     return stallSeconds;
 }
 

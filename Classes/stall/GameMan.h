@@ -97,6 +97,10 @@ public:
     };
 
     static constexpr float FULL_POT = 10800.0f;   // seconds of selling in a full pot
+    /// Seconds of absence past which nothing more changes (18 h), caught up in place of a longer
+    /// one: the pot runs dry within FULL_POT, a guest asks to pay within Guest::TIME_UP of sitting
+    /// down, and a balloon withers Balloon::SPOIL_TIME after it is voiced.
+    static const float LONGEST_ABSENCE;
     static constexpr int POT_LEVELS = 16;         // steps of the pot picture, 675 s each
     static constexpr int POT_SPRITE_COUNT = 8;
     static constexpr int TITLE_BANNER_COUNT = asset_names::TITLE_BANNERS;
@@ -487,7 +491,7 @@ private:
 
     // Frame phases, in the order Update runs them.
     /// The stall time of this frame: wall-clock seconds since the last frame (the engine's
-    /// `frameSeconds` on the first frame of a save), never negative.
+    /// `frameSeconds` on the first frame of a save), never negative, at most LONGEST_ABSENCE.
     float CatchUpWallClock(float frameSeconds);
     void UpdatePotGauge();
     void SlideTitleBanners();

@@ -4,10 +4,13 @@
 #include "stall_fixture.h"
 
 #include "screens/Food.h"
+#include "stall/Balloon.h"
 #include "stall/GameMan.h"
 #include "stall/Guest.h"
 #include "stall/GuestMan.h"
 
+#include "engine/Director.h"
+#include "engine/Scene.h"
 #include "engine/Sprite.h"
 
 #include <algorithm>
@@ -17,6 +20,8 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -32,6 +37,43 @@ std::map<int, int> drawMany(int draws) {
     std::map<int, int> results;
     for (int i = 0; i < draws; ++i) ++results[seats()->GetAppearGuestNumber(1)];
     return results;
+}
+
+template <typename List>
+void print(std::ostream& out, const char* name, const List& list) {
+    out << name << ":";
+    for (const auto& value : list) out << " " << value;
+    out << "\n";
+}
+
+template <typename Value>
+void print(std::ostream& out, const char* name, const std::map<int, Value>& map) {
+    out << name << ":";
+    for (const auto& entry : map) out << " " << entry.first << "=" << entry.second;
+    out << "\n";
+}
+
+/// Everything the record holds but the clocks (the last frame's time, the guests' and balloons').
+std::string withoutClocks(const PlayerRecordData& r) {
+    std::ostringstream out;
+    out << "init " << r.init << " money " << r.money << " pot " << r.foodBalance << " foods " << r.foodLevel
+        << " end " << r.end << "\n";
+    print(out, "seats", r.characterId);
+    print(out, "status", r.status);
+    print(out, "quantity", r.guchiQuantityCount);
+    print(out, "voiced", r.guchiPopCount);
+    print(out, "bill", r.guestCharge);
+    print(out, "unlocked", r.foodUnlockFlags);
+    print(out, "stock", r.foodStock);
+    print(out, "balloons", r.balloonGuchiId);
+    print(out, "balloon seats", r.balloonStateNum);
+    print(out, "regular", r.regular);
+    print(out, "profile", r.profileOpenedFlag);
+    print(out, "ending", r.endingFlag);
+    print(out, "heard", r.guchiCount);
+    print(out, "detail", r.guchiDetailOpenedFlag);
+    print(out, "note", r.guchiOyajiOpenedFlag);
+    return out.str();
 }
 
 std::vector<int> seatedIds() {
@@ -187,6 +229,58 @@ TEST_F(GuestManTest, AnAbsenceOfYearsIsPlayedToItsEnd) {
     frame();
     EXPECT_TRUE(seatedIds().empty());
     EXPECT_EQ(record().lastTime, now);
+}
+
+// From a full pot and empty seats, the longest absence plays everything out: guests come until
+// the pot runs dry, voice their complaints and wait by their withered balloons. A longer one
+// (a clock jumped a year) is caught up as that one, and a further absence changes no more.
+TEST_F(GuestManTest, AnAbsenceBeyondTheLongestIsCaughtUpAsTheLongest) {
+    const PlayerRecordData start = record();
+    const double YEAR = 365 * 86400.0;
+    const double longest = GameMan::LONGEST_ABSENCE;
+    const struct {
+        const char* name;
+        double away;
+    } cases[] = {{"the longest", longest}, {"a little longer", longest + 600}, {"a year", YEAR}};
+    std::string outcome;
+    std::array<float, GuestMan::SEAT_COUNT> seatedFor{};
+    std::array<float, PlayerRecordData::BALLOON_COUNT> balloonAges{};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Director::getInstance()->replaceScene(engine::Scene::create());
+        frame(0);   // the last case's stall goes
+        frame(0);
+        record() = start;
+        now = START_TIME;
+        startStall();
+        frame();
+        log.clear();
+        now += c.away;
+        frame();
+        frame();   // the balloons' ages reach the record at the next frame
+        EXPECT_EQ(log.count("caught up as"), c.away > longest ? 1u : 0u);
+        EXPECT_EQ(record().lastTime, now);
+        EXPECT_EQ(record().foodBalance, 0.0f);
+        EXPECT_EQ(seatedIds().size(), 3u) << "the guests wait by their balloons";
+        if (outcome.empty()) {
+            outcome = withoutClocks(record());
+            seatedFor = record().guestStateTime;
+            balloonAges = record().balloonTimeCount;
+            continue;
+        }
+        EXPECT_EQ(withoutClocks(record()), outcome);
+        // Played for as long as the longest absence, not for the year.
+        EXPECT_EQ(record().guestStateTime, seatedFor);
+        EXPECT_EQ(record().balloonTimeCount, balloonAges);
+    }
+    for (size_t slot = 0; slot < balloonAges.size(); ++slot) {
+        if (record().balloonGuchiId[slot] == 0) continue;
+        EXPECT_GE(balloonAges[slot], Balloon::SPOIL_TIME) << slot;
+    }
+    EXPECT_NE(outcome.find("heard:"), std::string::npos);
+    now += longest;
+    frame();
+    EXPECT_EQ(withoutClocks(record()), outcome) << "nothing more changes";
 }
 
 // A balloon timer that subtracting 27 s cannot lower would keep the balloon step going forever.
