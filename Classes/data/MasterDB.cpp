@@ -1,13 +1,19 @@
 #include "data/MasterDB.h"
 
+#include "data/DbSession.h"
+#include "data/ErrorBox.h"
+#include "data/SetAside.h"
 #include "data/SqlStatement.h"
+#include "data/UserDB.h"
 
 #include "platform/AssetNames.h"
 #include "platform/Util.h"
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/Scheduler.h"
 
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -15,9 +21,12 @@ namespace {
 
 constexpr int MASTER_VERSION = 4;
 
+/// Table name -> its column names.
+using Tables = std::map<std::string, std::set<std::string>>;
+
 /// The column names of every table of `db`; empty when it cannot be read.
-std::map<std::string, std::set<std::string>> tableColumns(sqlite3* db) {
-    std::map<std::string, std::set<std::string>> tables;
+Tables tableColumns(sqlite3* db) {
+    Tables tables;
     for (SqlStatement names(db, "select name from sqlite_master where type = 'table'"); names.step();) {
         tables[names.columnText(0)];
     }
@@ -29,11 +38,63 @@ std::map<std::string, std::set<std::string>> tableColumns(sqlite3* db) {
     return tables;
 }
 
-/// "" when `db` passes SQLite's quick check, else what it found.
-std::string damage(sqlite3* db) {
+/// Why `db` cannot serve as content: SQLite's quick check finds damage, it holds no table, or it
+/// lacks a table or column of `wanted`; "" when it can.
+std::string unusable(sqlite3* db, const Tables& wanted) {
+    if (!db) return "not open";
     SqlStatement check(db, "pragma quick_check(1)");
     if (!check.step()) return sqlite3_errmsg(db);
-    return check.columnText(0) == "ok" ? "" : check.columnText(0);
+    if (check.columnText(0) != "ok") return check.columnText(0);
+    const Tables present = tableColumns(db);
+    if (present.empty()) return "no tables";
+    for (const auto& [table, columns] : wanted) {
+        auto copy = present.find(table);
+        if (copy == present.end()) return "no table " + table;
+        for (const std::string& column : columns) {
+            if (!copy->second.count(column)) return "no column " + table + "." + column;
+        }
+    }
+    return "";
+}
+
+/// The tables of the shipped file at `shipped` (a full path, "" when there is none); why it
+/// cannot serve as content, or "" when it can.
+std::string readShipped(const std::string& shipped, Tables& tables) {
+    if (shipped.empty()) return "missing";
+    sqlite3* original = nullptr;
+    std::string problem;
+    if (sqlite3_open_v2(shipped.c_str(), &original, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        problem = sqlite3_errmsg(original);
+    } else {
+        problem = unusable(original, {});
+    }
+    if (problem.empty()) tables = tableColumns(original);
+    sqlite3_close_v2(original);
+    return problem;
+}
+
+/// Moves what stands in the working copy's place and is no file (a directory) aside, so that
+/// the copy can be made there.
+void clearPlaceOf(const std::string& path) {
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (!std::filesystem::exists(status) || std::filesystem::is_regular_file(status)) return;
+    const std::string aside = SetAside::nameFor(path, "not-a-file");
+    if (engine::FileUtils::getInstance()->renameFile(path, aside)) {
+        engine::log("MasterDB: %s is not a file; moved it to %s", path.c_str(), aside.c_str());
+    }
+}
+
+/// The game cannot be played without its content: a stall without guests or foods would drop
+/// the seated guests from the save. The save is kept as it is, the player is told, and the app
+/// ends with a failure status.
+void endWithoutContent(const std::string& why) {
+    engine::log("MasterDB: %s; the game cannot go on", why.c_str());
+    engine::Scheduler::performFunctionInMainThread([] {
+        DbSession<UserDB> save;
+        save.connection().keepReadOnly("the game's content cannot be read");
+    });
+    ErrorBox::showOnMainThread(why + "\nReinstalling the game repairs it.", true);
 }
 
 }  // namespace
@@ -43,36 +104,25 @@ MasterDB::MasterDB() : language(corva::Util::getLocalizeStr()) {
     version = MASTER_VERSION;
     baseDbFile = asset_names::masterDatabase(asset_names::languageFolder(language));
     openFlags = SQLITE_OPEN_READONLY;   // the game never writes its content
+    clearPlaceOf(DBHelper::getDatabasePath());
     connectDatabase();
-    const std::string reason = unusableReason();
-    if (!reason.empty()) {
+    Tables wanted;
+    const std::string shippedProblem =
+        readShipped(engine::FileUtils::getInstance()->fullPathForFilename(baseDbFile), wanted);
+    std::string reason = unusable(db, wanted);
+    if (!reason.empty() && shippedProblem.empty()) {
         engine::log("MasterDB: the working copy cannot serve as content (%s); copying the shipped file again",
                     reason.c_str());
         createDatabase(dbPath);
+        reason = unusable(db, wanted);
     }
-}
-
-std::string MasterDB::unusableReason() {
-    const std::string shipped = engine::FileUtils::getInstance()->fullPathForFilename(baseDbFile);
-    if (shipped.empty() || !db) return "";
-    sqlite3* original = nullptr;
-    std::map<std::string, std::set<std::string>> wanted;
-    if (sqlite3_open_v2(shipped.c_str(), &original, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-        damage(original).empty()) {
-        wanted = tableColumns(original);
+    // A working copy that serves stays, whatever became of the shipped file.
+    if (reason.empty()) return;
+    if (!shippedProblem.empty()) {
+        endWithoutContent("cannot read the game's content " + baseDbFile + ": " + shippedProblem);
+    } else {
+        endWithoutContent("cannot make the game's content in " + dbPath + ": " + reason);
     }
-    sqlite3_close_v2(original);
-    if (wanted.empty()) return "";
-    if (std::string found = damage(db); !found.empty()) return found;
-    const auto present = tableColumns(db);
-    for (const auto& [table, columns] : wanted) {
-        auto copy = present.find(table);
-        if (copy == present.end()) return "no table " + table;
-        for (const std::string& column : columns) {
-            if (!copy->second.count(column)) return "no column " + table + "." + column;
-        }
-    }
-    return "";
 }
 
 bool MasterDB::fitsProcess() {

@@ -2,9 +2,12 @@
 // of the file shipped in the language folder, replaced by a fresh copy when
 // its stored version is below 4, or when it cannot serve as content (SQLite
 // finds it damaged, or it lacks a table or column of the shipped file): the
-// game never writes it, so such a copy would otherwise stay for good. One
-// read-only connection serves the process; it is made anew when the language
-// changes.
+// game never writes it, so such a copy would otherwise stay for good. What
+// stands in the copy's place and is no file (a directory) is moved aside.
+// When no copy can serve (the shipped file is missing, damaged or cut short,
+// or the copy cannot be written), the launch keeps the save as it is, says
+// so in an error box and ends. One read-only connection serves the process;
+// it is made anew when the language changes.
 #pragma once
 
 #include "data/DBHelper.h"
@@ -20,9 +23,6 @@ public:
 private:
     friend class DBSingleton<MasterDB>;
     MasterDB();
-    /// Why the open working copy cannot serve as content, or "" when it can (or when the shipped
-    /// file is no database to compare it with).
-    std::string unusableReason();
 
     std::string language;   // getLocalizeStr when connected
 };

@@ -1,18 +1,15 @@
 #include "data/UserDB.h"
 
+#include "data/ErrorBox.h"
 #include "data/SaveFileAccess.h"
+#include "data/SetAside.h"
 #include "data/SqlStatement.h"
 #include "data/SqlText.h"
 
-#include "engine/Clock.h"
-#include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
-#include "engine/MessageBox.h"
-#include "engine/Scheduler.h"
 
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <vector>
 
@@ -69,35 +66,10 @@ std::string unreadableReason(const std::string& path) {
     return reason;
 }
 
-/// Shows `message` in the error box at the main thread's next frame (the connecting thread may be
-/// the save writer), and marks the run as failed; `endApp`: the app then ends.
-void reportOnMainThread(const std::string& message, bool endApp) {
-    engine::Scheduler::performFunctionInMainThread([message, endApp] {
-        engine::showMessageBox(message, "エラー");
-        auto* director = engine::Director::getInstance();
-        director->setExitStatus(1);
-        if (endApp) director->end();
-    });
-}
-
-/// `path` followed by ".<label>-YYYYMMDD-HHMMSS" (UTC), with a counter when taken.
-std::string asideName(const std::string& path, const char* label) {
-    std::time_t now = std::time_t(engine::wallClockNow());
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
-    std::string base = path + "." + label + "-" + stamp;
-    std::string name = base;
-    auto* files = engine::FileUtils::getInstance();
-    for (int n = 2; files->isFileAtPath(name); ++n) name = base + "-" + std::to_string(n);
-    return name;
-}
-
-/// Moves the file at `path` and its journal aside under asideName; logs what it did and why.
+/// Moves the file at `path` and its journal aside under SetAside::nameFor; logs what it did and why.
 bool moveAside(const std::string& path, const char* label, const std::string& reason) {
     auto* files = engine::FileUtils::getInstance();
-    std::string aside = asideName(path, label);
+    std::string aside = SetAside::nameFor(path, label);
     if (!files->renameFile(path, aside)) {
         engine::log("UserDB: %s is %s (%s) and could not be moved aside", path.c_str(), label, reason.c_str());
         return false;
@@ -185,11 +157,11 @@ void UserDB::openReadOnly(const std::string& path, const std::string& why) {
                             openDatabase(untouchedUri(path)) == SQLITE_OK && holdsSchema();
     if (saveToPlay) {
         engine::log("UserDB: %s; playing from the save without saving", why.c_str());
-        reportOnMainThread(why + "\nThe game goes on from the save, but nothing will be saved.", false);
+        ErrorBox::showOnMainThread(why + "\nThe game goes on from the save, but nothing will be saved.", false);
     } else {
         engine::log("UserDB: %s; there is no save to play from", why.c_str());
         tablesMade = false;   // the next session looks again, in case the cause is gone
-        reportOnMainThread(why, true);
+        ErrorBox::showOnMainThread(why, true);
     }
 }
 
@@ -288,7 +260,7 @@ void UserDB::createTables() {
         if (holdsSchema() && startNewFile("its save tables cannot be made: " + firstError)) return;
         tablesMade = false;
         // One box for the whole schema rather than one per failing statement.
-        reportOnMainThread("データベースの作成に失敗しました。\ncannot make the save in " + dbPath + ": " + firstError,
+        ErrorBox::showOnMainThread("データベースの作成に失敗しました。\ncannot make the save in " + dbPath + ": " + firstError,
                            true);
     }
 }

@@ -212,6 +212,7 @@ TEST_F(DatabaseTest, SaveTablesThatCouldNotBeCreatedAreMadeOnceTheCauseIsGone) {
 }
 
 TEST_F(DatabaseTest, SaveTablesFailingInTheSaveWriterAreReportedOnTheMainThread) {
+    shipMaster("jp", fixture::SMALL_CONTENT);
     PlayerRecord* record = PlayerRecord::getInstance();
     // The save file gives way to a directory before the writer connects, so the writer has
     // to try to create the tables.

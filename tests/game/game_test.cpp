@@ -19,6 +19,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Renderer.h"
+#include "engine/Scheduler.h"
 #include "engine/Settings.h"
 
 #include <algorithm>
@@ -64,6 +65,8 @@ void GameTest::TearDown() {
     Zelmanager::reset();
     engine::AudioEngine::end();
     engine::Director::destroyInstance();
+    // Posted where no director ever ran (a data test's error box): not the next test's.
+    engine::Scheduler::discardMainThreadTasks();
     engine::Settings::destroyInstance();
     engine::FileUtils::destroyInstance();
     engine::resetWallClock();

@@ -180,6 +180,11 @@ class Corpus:
                      "insert into guchi_level select * from guchi_level; insert into db_version values (4);",
                      loosen=["guchi_level"])
 
+        def directory(path):
+            os.remove(path)
+            os.makedirs(os.path.join(path, "inside"))
+        self.add("master-directory", "master.db", directory)
+
     # --- the settings ---------------------------------------------------------------------
 
     def settings_cases(self):

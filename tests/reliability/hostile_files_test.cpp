@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -96,6 +98,56 @@ TEST_P(HostileFilesTest, NoFileCrashesHangsOrLocksThePlayerOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, HostileFilesTest, ::testing::Range(0, SHARDS));
+
+// Without its content the stall would play with no guests or foods, drop the seated guests
+// from the save and save that. A working copy that is no file is made again; a shipped file
+// that cannot serve (here cut short) ends the start with a failure, the save as it was.
+TEST_F(HostileFilesTest, ContentThatCannotBeReadNeverEmptiesTheSave) {
+    const std::string good = root + "good/";
+    fs::create_directories(good);
+    ASSERT_TRUE(start(script, good, root + "good.log").exitedOk()) << program::readText(root + "good.log");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((good + "user.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, ("attach '" + good + "master.db' as content; update state set character_id = "
+                                "(select min(id) from content.character), status = 1 where rowid = "
+                                "(select min(rowid) from state);")
+                                   .c_str(),
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    const std::string seated = savefile::dump(good + "user.db");
+
+    const std::string noFile = root + "no-file/";
+    fs::copy(good, noFile);
+    fs::remove(noFile + "master.db");
+    fs::create_directories(noFile + "master.db/inside");
+    ASSERT_TRUE(start(script, noFile, root + "no-file.log").exitedOk()) << program::readText(root + "no-file.log");
+    EXPECT_EQ(savefile::shape(noFile + "master.db"), savefile::shape(SHIPPED_MASTER));
+    // "character_id|status" of the first seat: the guest sits on.
+    auto firstSeat = [](const std::string& rows) {
+        const size_t row = rows.find("[state]\n") + 8;
+        return rows.substr(row, rows.find('|', rows.find('|', row) + 1) - row);
+    };
+    EXPECT_EQ(firstSeat(savefile::dump(noFile + "user.db")), firstSeat(seated));
+    EXPECT_NE(firstSeat(seated).rfind("-1|", 0), 0u);
+
+    const std::string assets = root + "assets/";
+    ASSERT_EQ(std::system(("cp -rs '" ODEN_ASSET_DIR "/.' '" + assets + "'").c_str()), 0);
+    const std::string shipped = assets + "localize_" ODEN_LANGUAGE "/DB/master.db";
+    const std::string bytes = program::readText(SHIPPED_MASTER);
+    fs::remove(shipped);
+    std::ofstream(shipped, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    fs::remove(good + "master.db");
+    const program::Outcome cut = program::run({ODEN_EXE, "--headless", "--scene", "game", "--script", script,
+                                               "--writable", good, "--assets", assets},
+                                              {}, root + "cut.log", -1, MOST_SECONDS);
+    const std::string log = program::readText(root + "cut.log");
+    EXPECT_TRUE(WIFEXITED(cut.status) && WEXITSTATUS(cut.status) != 0) << cut.status << "\n" << log;
+    EXPECT_NE(log.find("cannot read the game's content localize_" ODEN_LANGUAGE "/DB/master.db"), std::string::npos)
+        << log;
+    EXPECT_EQ(savefile::dump(good + "user.db"), seated);
+}
 
 namespace {
 

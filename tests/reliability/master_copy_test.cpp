@@ -1,16 +1,26 @@
 // The content's working copy damaged or edited. One that carries the current
 // version but cannot serve as content (damaged, or missing tables or columns
-// the shipped file has) would stay for good, and the stall would have no
-// guests or foods: it is copied again from the shipped file when the launch
-// opens it. Edited values are read without overflow.
+// the shipped file has, or a directory in its place) would stay for good, and
+// the stall would have no guests or foods: it is copied again from the
+// shipped file when the launch opens it. When no copy can serve, the launch
+// says so and ends, and the save stays as it was. Edited values are read
+// without overflow.
 #include "game_test.h"
 #include "master_fixture.h"
 
 #include "data/CharacterDAO.h"
 #include "data/FoodDAO.h"
 #include "data/MasterDB.h"
+#include "data/PlayerRecordData.h"
+#include "data/UserDB.h"
+#include "data/UserDbDAO.h"
+
+#include "engine/Director.h"
+#include "engine/MessageBox.h"
+#include "engine/Scheduler.h"
 
 #include <climits>
+#include <filesystem>
 
 namespace {
 
@@ -72,6 +82,86 @@ TEST_P(MasterCopyTest, IsCopiedAgainFromTheShippedFile) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, MasterCopyTest, ::testing::ValuesIn(DAMAGED_COPIES),
                          [](const ::testing::TestParamInfo<DamagedCopy>& info) { return info.param.name; });
+
+TEST_F(MasterCopyTest, ADirectoryInTheCopysPlaceIsMovedAsideAndTheCopyMadeAgain) {
+    namespace fs = std::filesystem;
+    const size_t foods = FoodDAO::getAllFoods().size();
+    reconnect();
+    const std::string copy = writable() + "master.db";
+    fs::remove(copy);
+    fs::create_directory(copy);
+    writeFile(copy + "/kept.txt", "what the directory held");
+    log.clear();
+
+    EXPECT_EQ(FoodDAO::getAllFoods().size(), foods);
+    EXPECT_TRUE(readFile(copy) == readFile(assets() + "localize_jp/DB/master.db"));
+    EXPECT_EQ(log.count("is not a file; moved it to " + copy + ".not-a-file-"), 1u);
+    size_t kept = 0;
+    for (const auto& entry : fs::directory_iterator(writable())) {
+        if (entry.path().filename().string().rfind("master.db.not-a-file-", 0) == 0) {
+            kept += readFile(entry.path().string() + "/kept.txt") == "what the directory held";
+        }
+    }
+    EXPECT_EQ(kept, 1u);
+}
+
+// A stall without content would drop the guests and balloons of the save, and save that.
+TEST_F(MasterCopyTest, AShippedFileThatCannotServeEndsTheLaunchAndKeepsTheSaveUnlessTheCopyServes) {
+    const std::string shipped = assets() + "localize_jp/DB/master.db";
+    const std::string copy = writable() + "master.db";
+    const std::string good = readFile(shipped);
+    const struct {
+        const char* name;
+        std::string shipped;   // its bytes
+        bool copyKept;         // the working copy is a good one (else removed)
+    } cases[] = {
+        {"cut short, no copy", good.substr(0, good.size() / 2), false},
+        {"text, no copy", "not a database", false},
+        {"missing, no copy", "", false},
+        {"cut short, the copy serves", good.substr(0, good.size() / 2), true},
+    };
+    PlayerRecordData record;
+    record.money = 1234;
+    ASSERT_TRUE(UserDbDAO::save(record));
+    std::string shown;
+    engine::setMessageBoxPresenter([&](const std::string& message, const std::string&) { shown = message; });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        reconnect();
+        UserDB::closeIfOpen();
+        engine::Director::destroyInstance();
+        if (c.shipped.empty()) {
+            std::filesystem::remove(shipped);
+        } else {
+            writeFile(shipped, c.shipped);
+        }
+        if (c.copyKept) {
+            writeFile(copy, good);
+        } else {
+            std::filesystem::remove(copy);
+        }
+        log.clear();
+        shown.clear();
+
+        const bool served = !FoodDAO::getAllFoods().empty();
+        engine::Scheduler::runMainThreadTasks();   // the box comes with the next frame
+        EXPECT_EQ(served, c.copyKept);
+        EXPECT_EQ(engine::Director::getInstance()->isEnding(), !c.copyKept);
+        EXPECT_EQ(engine::Director::getInstance()->getExitStatus(), c.copyKept ? 0 : 1);
+        EXPECT_EQ(shown.rfind("cannot read the game's content localize_", 0) == 0, !c.copyKept)
+            << shown;
+        PlayerRecordData emptied;
+        emptied.money = 0;
+        EXPECT_EQ(UserDbDAO::save(emptied), c.copyKept);
+        EXPECT_EQ(fixture::queryColumn(writable() + "user.db", "select money from system"),
+                  std::vector<std::string>{c.copyKept ? "0" : "1234"});
+        if (c.copyKept) {
+            ASSERT_TRUE(UserDbDAO::save(record));
+        }
+        writeFile(shipped, good);
+    }
+    engine::setMessageBoxPresenter({});
+}
 
 using EditedContentTest = MasterCopyTest;
 
