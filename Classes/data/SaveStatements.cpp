@@ -64,7 +64,7 @@ private:
 
 }  // namespace
 
-SaveStatements::SaveStatements(sqlite3* db)
+SaveStatements::SaveStatements(sqlite3* db, int32_t saveIdentity)
     : clear{SqlStatement(db, "delete from character;"), SqlStatement(db, "delete from food;"),
             SqlStatement(db, "delete from food_stock;"), SqlStatement(db, "delete from guchi;"),
             SqlStatement(db, "delete from guchi_balloon;"), SqlStatement(db, "delete from state;"),
@@ -79,7 +79,8 @@ SaveStatements::SaveStatements(sqlite3* db)
       character(db, "insert into character ( id, regular, profile_opend_flag, ending_flag ) values "
                     "( ?, ?, ?, ? ) ;"),
       guchi(db, "insert into guchi ( id, count, detail_opened_flag, oyaji_opened_flag ) values "
-                "( ?, ?, ?, ? ) ;") {}
+                "( ?, ?, ?, ? ) ;"),
+      identity(db, "pragma application_id = " + std::to_string(saveIdentity)) {}
 
 int SaveStatements::write(const PlayerRecordData& r) {
     FirstFailure step;
@@ -117,6 +118,7 @@ int SaveStatements::write(const PlayerRecordData& r) {
                            valueOr0(r.guchiOyajiOpenedFlag, id));
         });
     }
+    step(identity, [&] { return identity.run(); });
     failureMessage = step.failure();
     return step.result();
 }

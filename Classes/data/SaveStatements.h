@@ -1,5 +1,7 @@
 // The statements of a save, prepared once on the save connection and reused
-// by every save: the seven deletions and one insertion per table. The rows
+// by every save: the seven deletions, one insertion per table, and the file's
+// identity stamped into the database header (page 1), so that every commit
+// in the write-ahead log says which save it is of (SaveLogCheck). The rows
 // are those the game has always written (floats with six decimals, flags as
 // 0/1), so files stay readable by every build.
 #pragma once
@@ -9,14 +11,16 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 class PlayerRecordData;
 
 class SaveStatements {
 public:
-    /// Prepares the statements on `db`; finalize them (destroy this) before closing it.
-    explicit SaveStatements(sqlite3* db);
+    /// Prepares the statements on `db`, for the save whose identity is `identity` (not 0);
+    /// finalize them (destroy this) before closing it.
+    SaveStatements(sqlite3* db, int32_t identity);
 
     /// Replaces the rows of every save table with `record`, in the caller's transaction;
     /// SQLITE_OK, or the result of the first statement that failed (the rest are not run).
@@ -33,5 +37,6 @@ private:
     SqlStatement balloon;
     SqlStatement character;
     SqlStatement guchi;
+    SqlStatement identity;   // "pragma application_id = ..."
     std::string failureMessage;
 };

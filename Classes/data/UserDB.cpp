@@ -2,15 +2,20 @@
 
 #include "data/ErrorBox.h"
 #include "data/SaveFileAccess.h"
+#include "data/SaveLogCheck.h"
 #include "data/SetAside.h"
 #include "data/SqlStatement.h"
 #include "data/SqlText.h"
 
+#include "engine/Clock.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
+#include <random>
 #include <vector>
 
 namespace {
@@ -82,6 +87,17 @@ bool moveAside(const std::string& path, const char* label, const std::string& re
     return true;
 }
 
+/// A new save's identity: random, so that two saves differ, and never 0 (no identity).
+int32_t newSaveIdentity() {
+    uint32_t bits;
+    try {
+        bits = std::random_device()();
+    } catch (const std::exception&) {   // no source of randomness: the clock's microseconds
+        bits = uint32_t(engine::wallClockNow() * 1e6);
+    }
+    return int32_t(bits % uint32_t(INT32_MAX)) + 1;
+}
+
 /// The save tables after "db_version", in the order they are made.
 const struct SaveTable {
     const char* name;
@@ -142,6 +158,7 @@ UserDB::UserDB() {
         return;
     }
     setAsideIfUnreadable(path);
+    setAsideForeignLog(path);
     connectDatabase();
     useSaveJournal();
 }
@@ -180,7 +197,12 @@ void UserDB::useSaveJournal() {
 }
 
 SaveStatements& UserDB::saveStatements() {
-    if (!statements) statements = std::make_unique<SaveStatements>(db);
+    if (!statements) {
+        SqlStatement stored(db, "pragma application_id");
+        const int32_t identity = stored.step() ? int32_t(stored.columnInt64(0)) : 0;
+        // A save made before saves had identities gets one with its next commit.
+        statements = std::make_unique<SaveStatements>(db, identity != 0 ? identity : newSaveIdentity());
+    }
     return *statements;
 }
 
@@ -236,7 +258,8 @@ std::string UserDB::versionRow() const {
 }
 
 void UserDB::createTables() {
-    std::vector<std::string> statements = {"create table db_version(version int);", versionRow()};
+    std::vector<std::string> statements = {"create table db_version(version int);", versionRow(),
+                                           "pragma application_id = " + std::to_string(newSaveIdentity())};
     for (const SaveTable& table : SAVE_TABLES) statements.push_back(table.create);
     // All or nothing: a schema left half made (the disk full, the app killed) would carry
     // version 1, never be completed, and make every later save fail.
@@ -282,6 +305,23 @@ void UserDB::setAsideIfUnreadable(const std::string& path) {
     if (!engine::FileUtils::getInstance()->isFileAtPath(path)) return;
     std::string reason = unreadableReason(path);
     if (!reason.empty()) moveAside(path, "unreadable", reason);
+}
+
+void UserDB::setAsideForeignLog(const std::string& path) {
+    const std::string log = path + "-wal";
+    const std::string reason = SaveLogCheck::whyForeign(path, log);
+    if (reason.empty()) return;
+    auto* files = engine::FileUtils::getInstance();
+    const std::string aside = SetAside::nameFor(log, "foreign");
+    if (!files->renameFile(log, aside)) {
+        engine::log("UserDB: %s does not belong to the save (%s) and could not be moved aside", log.c_str(),
+                    reason.c_str());
+        return;
+    }
+    // The index of the log that went; made anew from the file for the next log.
+    if (files->isFileAtPath(path + "-shm")) files->removeFile(path + "-shm");
+    engine::log("UserDB: %s does not belong to the save (%s); moved it to %s, the save goes on without it",
+                log.c_str(), reason.c_str(), aside.c_str());
 }
 
 bool UserDB::holdsSchema() {

@@ -11,7 +11,9 @@
 // is told what is wrong and where, and the app ends with a failure status.
 //
 // The connection is kept for the process: the unreadable-file check runs when
-// it opens, and the save's statements are prepared once. The file is in WAL
+// it opens, and the save's statements are prepared once. A write-ahead log
+// that is not the file's own (SaveLogCheck) is moved aside before the file
+// opens, as SQLite would apply it. The file is in WAL
 // mode: a commit appends to "user.db-wal", so a save killed half-way leaves
 // the previous save whole, and a commit need not wait for the disk unless the
 // caller asks for it.
@@ -64,6 +66,8 @@ private:
     void openReadOnly(const std::string& path, const std::string& why);
     /// Moves the working file (and its journal) aside when SQLite cannot read it.
     void setAsideIfUnreadable(const std::string& path);
+    /// Moves the log beside the file at `path` aside when it is another save's.
+    void setAsideForeignLog(const std::string& path);
     /// Writes the version row again into a table made anew; false, rolled back, when the name
     /// "db_version" belongs to an index or a trigger or the row cannot be written.
     bool restoreVersionRow();

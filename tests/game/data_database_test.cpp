@@ -129,6 +129,54 @@ TEST_F(DatabaseTest, MissingOrForeignMasterGivesEmptyResults) {
     EXPECT_TRUE(SystemDAO::getAll().empty());
 }
 
+// SQLite applies any whole log beside the file: one from another save would mix that save's
+// pages into this one, and SQLite would find the result whole. Such a log is set aside; the
+// save's own log is applied.
+TEST_F(DatabaseTest, ALogOfAnotherSaveIsSetAsideAndTheSavesOwnIsApplied) {
+    shipMaster("jp", fixture::SMALL_CONTENT);
+    const std::string here = writable();
+    const std::string other = writable() + "other/";
+    fs::create_directory(other);
+    // Saves `money` in the save of `dir` and ends the launch leaving that commit in the log, as
+    // a killed program does.
+    auto saveLeavingTheLog = [](const std::string& dir, int money) {
+        engine::FileUtils::getInstance()->setWritablePath(dir);
+        PlayerRecordData record;
+        record.money = money;
+        ASSERT_TRUE(UserDbDAO::save(record));
+        sqlite3* reader = nullptr;   // the last to close, and it does not fold the log in
+        ASSERT_EQ(sqlite3_open((dir + "user.db").c_str(), &reader), SQLITE_OK);
+        sqlite3_db_config(reader, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        ASSERT_EQ(sqlite3_exec(reader, "select count(*) from system", nullptr, nullptr, nullptr), SQLITE_OK);
+        closeConnections();
+        sqlite3_close(reader);
+        ASSERT_TRUE(fs::exists(dir + "user.db-wal"));
+    };
+    auto moneyHere = [&] {
+        engine::FileUtils::getInstance()->setWritablePath(here);
+        PlayerRecordData loaded;
+        closeConnections();
+        return loaded.money;
+    };
+
+    PlayerRecordData first;
+    first.money = 111;
+    ASSERT_TRUE(UserDbDAO::save(first));
+    closeConnections();   // folded into the file: no log
+    saveLeavingTheLog(other, 222);
+    fs::copy_file(other + "user.db-wal", here + "user.db-wal");
+    log.clear();
+    EXPECT_EQ(moneyHere(), 111);
+    EXPECT_EQ(log.count("user.db-wal does not belong to the save (it is the log of save "), 1u);
+    EXPECT_EQ(filesStartingWith(here, "user.db-wal.foreign-").size(), 1u);
+    EXPECT_EQ(fixture::queryColumn(here + "user.db", "pragma integrity_check"), std::vector<std::string>{"ok"});
+
+    saveLeavingTheLog(here, 333);
+    log.clear();
+    EXPECT_EQ(moneyHere(), 333);
+    EXPECT_EQ(log.count("does not belong"), 0u);
+}
+
 TEST_F(DatabaseTest, UnreadableSaveIsMovedAsideAndANewSaveStarts) {
     const struct {
         const char* name;
