@@ -7,15 +7,13 @@
 #include "data/SqlStatement.h"
 #include "data/SqlText.h"
 
-#include "engine/Clock.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 
 #include <cstdint>
 #include <cstdio>
-#include <exception>
 #include <filesystem>
-#include <random>
 #include <vector>
 
 namespace {
@@ -87,15 +85,10 @@ bool moveAside(const std::string& path, const char* label, const std::string& re
     return true;
 }
 
-/// A new save's identity: random, so that two saves differ, and never 0 (no identity).
+/// A new save's identity, never 0 (no identity). From the engine's random source, so that a
+/// recorded session played back on a fresh save writes the same file.
 int32_t newSaveIdentity() {
-    uint32_t bits;
-    try {
-        bits = std::random_device()();
-    } catch (const std::exception&) {   // no source of randomness: the clock's microseconds
-        bits = uint32_t(engine::wallClockNow() * 1e6);
-    }
-    return int32_t(bits % uint32_t(INT32_MAX)) + 1;
+    return engine::randomInt(1, INT32_MAX);
 }
 
 /// The save tables after "db_version", in the order they are made.
