@@ -4,6 +4,8 @@
 #include "data/SqlText.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -62,6 +64,37 @@ private:
     std::string message;
 };
 
+/// A save table as this build writes it.
+struct TableShape {
+    const char* name;
+    std::vector<std::string> columns;     // written, in the order the insertion binds them
+    bool byId;                            // rows told apart by "id"; else by their position
+    std::vector<std::string> unwritten;   // the save's own columns that no build writes
+};
+
+const TableShape SYSTEM{"system", {"init", "money", "food_balance", "food_level", "last_time", "end"}, false, {"day"}};
+const TableShape STATE{"state",
+                       {"character_id", "status", "guchi_quantity_count", "guchi_pop_count", "guest_state_time",
+                        "guest_interval", "guest_charge"},
+                       false,
+                       {}};
+const TableShape FOOD{"food", {"id", "unlock_flag"}, true, {}};
+const TableShape FOOD_STOCK{"food_stock", {"id"}, false, {}};
+const TableShape GUCHI_BALLOON{"guchi_balloon", {"guchi_id", "state_num", "time_count"}, false, {}};
+const TableShape CHARACTER{"character", {"id", "regular", "profile_opend_flag", "ending_flag"}, true, {}};
+const TableShape GUCHI{"guchi", {"id", "count", "detail_opened_flag", "oyaji_opened_flag"}, true, {}};
+
+/// "insert into T ( a, b ) values ( ?, ? ) ;" for `table`.
+std::string insertInto(const TableShape& table) {
+    std::string columns;
+    std::string values;
+    for (const std::string& column : table.columns) {
+        columns += (columns.empty() ? "" : ", ") + column;
+        values += values.empty() ? "?" : ", ?";
+    }
+    return std::string("insert into ") + table.name + " ( " + columns + " ) values ( " + values + " ) ;";
+}
+
 }  // namespace
 
 SaveStatements::SaveStatements(sqlite3* db, int32_t saveIdentity)
@@ -69,21 +102,28 @@ SaveStatements::SaveStatements(sqlite3* db, int32_t saveIdentity)
             SqlStatement(db, "delete from food_stock;"), SqlStatement(db, "delete from guchi;"),
             SqlStatement(db, "delete from guchi_balloon;"), SqlStatement(db, "delete from state;"),
             SqlStatement(db, "delete from system;")},
-      system(db, "insert into system ( init, money, food_balance, food_level, last_time, end ) values "
-                 "( ?, ?, ?, ?, ?, ? ) ;"),
-      seat(db, "insert into state ( character_id, status, guchi_quantity_count, guchi_pop_count, "
-               "guest_state_time, guest_interval, guest_charge ) values ( ?, ?, ?, ?, ?, ?, ? ) ;"),
-      food(db, "insert into food ( id, unlock_flag ) values ( ?, ? ) ;"),
-      stock(db, "insert into food_stock ( id ) values ( ? );"),
-      balloon(db, "insert into guchi_balloon ( guchi_id, state_num, time_count ) values ( ?, ?, ? ) ;"),
-      character(db, "insert into character ( id, regular, profile_opend_flag, ending_flag ) values "
-                    "( ?, ?, ?, ? ) ;"),
-      guchi(db, "insert into guchi ( id, count, detail_opened_flag, oyaji_opened_flag ) values "
-                "( ?, ?, ?, ? ) ;"),
-      identity(db, "pragma application_id = " + std::to_string(saveIdentity)) {}
+      system(db, insertInto(SYSTEM)),
+      seat(db, insertInto(STATE)),
+      food(db, insertInto(FOOD)),
+      stock(db, insertInto(FOOD_STOCK)),
+      balloon(db, insertInto(GUCHI_BALLOON)),
+      character(db, insertInto(CHARACTER)),
+      guchi(db, insertInto(GUCHI)),
+      identity(db, "pragma application_id = " + std::to_string(saveIdentity)) {
+    for (const TableShape* table : {&SYSTEM, &STATE, &FOOD, &FOOD_STOCK, &GUCHI_BALLOON, &CHARACTER, &GUCHI}) {
+        std::vector<std::string> known = table->columns;
+        known.insert(known.end(), table->unwritten.begin(), table->unwritten.end());
+        carried.push_back(std::make_unique<CarriedColumns>(db, table->name, known, table->byId));
+    }
+}
+
+SaveStatements::~SaveStatements() = default;
 
 int SaveStatements::write(const PlayerRecordData& r) {
     FirstFailure step;
+    for (const auto& table : carried) {
+        for (SqlStatement* keep : table->beforeRewrite()) step(*keep, [keep] { return keep->run(); });
+    }
     for (SqlStatement& table : clear) step(table, [&] { return table.run(); });
     step(system, [&] {
         return runWith(system, r.init, r.money, SixDecimals{double(r.foodBalance)}, r.foodLevel,
@@ -117,6 +157,9 @@ int SaveStatements::write(const PlayerRecordData& r) {
             return runWith(guchi, id, count, valueOr0(r.guchiDetailOpenedFlag, id),
                            valueOr0(r.guchiOyajiOpenedFlag, id));
         });
+    }
+    for (const auto& table : carried) {
+        for (SqlStatement* putBack : table->afterRewrite()) step(*putBack, [putBack] { return putBack->run(); });
     }
     step(identity, [&] { return identity.run(); });
     failureMessage = step.failure();

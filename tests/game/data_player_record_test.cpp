@@ -207,6 +207,51 @@ TEST_F(PlayerRecordTest, SaveWithMissingTablesKeepsTheDefaultsOfThoseFields) {
     EXPECT_EQ(rows("select count(*) from state"), vector<std::string>{"3"});
 }
 
+// A later version's save: version 2, a column of its own in every table. Saved by this build,
+// those values stay with their rows (by id, or by position in tables without one).
+TEST_F(PlayerRecordTest, ColumnsOfALaterVersionKeepTheirValuesThroughASave) {
+    PlayerRecord* record = PlayerRecord::getInstance();
+    record->data.money = 10;
+    record->Save();
+    const char* const tables[] = {"system", "state", "food", "food_stock", "guchi_balloon", "character", "guchi"};
+    std::string later = "update db_version set version = 2;";
+    for (const char* table : tables) {
+        later += std::string("alter table ") + table + " add column later_" + table + " text;" + "update " + table +
+                 " set later_" + table + " = '" + table + "' || rowid;";
+    }
+    ASSERT_EQ(fixture::runSql(userDb(), later), "");
+    // Rows of the later version's own, and of a guest this content lacks.
+    ASSERT_EQ(fixture::runSql(userDb(), "insert into character (id, regular, later_character) values (9, 3, 'nine');"),
+              "");
+    auto laterValues = [&] {
+        std::string all;
+        for (const char* table : tables) {
+            const std::string key = std::string(table) == "character" || std::string(table) == "guchi" ||
+                                            std::string(table) == "food"
+                                        ? "id"
+                                        : "rowid";
+            for (const std::string& row :
+                 rows(std::string("select ") + key + " || ':' || later_" + table + " from " + table + " order by " + key)) {
+                all += std::string(table) + " " + row + "\n";
+            }
+        }
+        return all;
+    };
+    const std::string before = laterValues();
+
+    PlayerRecordData& loaded = reload();
+    loaded.money = 20;
+    loaded.guchiCount[101] = 4;
+    loaded.foodStock[1] = 3;
+    PlayerRecord::getInstance()->Save();
+    EXPECT_EQ(laterValues(), before);
+    EXPECT_EQ(rows("select money || ' ' || init from system"), vector<std::string>{"20 1"});
+    EXPECT_EQ(rows("select count from guchi where id = 101"), vector<std::string>{"4"});
+    EXPECT_EQ(rows("select group_concat(id) from food_stock"), vector<std::string>{"0,3,2"});
+    EXPECT_EQ(rows("select regular from character where id = 9"), vector<std::string>{"3"});
+    EXPECT_EQ(rows("select version from db_version"), vector<std::string>{"2"});
+}
+
 TEST_F(PlayerRecordTest, AutoSaveHandsOneCopyPer180SecondsWithoutASave) {
     PlayerRecord* record = PlayerRecord::getInstance();
     for (int i = 0; i < 359; ++i) record->AutoSave(0.5);
