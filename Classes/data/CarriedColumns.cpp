@@ -51,5 +51,3 @@ CarriedColumns::CarriedColumns(sqlite3* db, const std::string& table, const std:
     add(after, "update main." + quoted(table) + " set (" + list + ") = (select " + list + " from " + kept +
                    " where carried_key = " + quoted(table) + "." + keyAfter + ");");
 }
-
-CarriedColumns::~CarriedColumns() = default;

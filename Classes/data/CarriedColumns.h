@@ -19,7 +19,6 @@ public:
     /// Looks for columns of `table` in `db` other than `known` (this build's); `byId`: rows are
     /// matched by their "id", else by position. Finalize (destroy) before closing `db`.
     CarriedColumns(sqlite3* db, const std::string& table, const std::vector<std::string>& known, bool byId);
-    ~CarriedColumns();
     CarriedColumns(const CarriedColumns&) = delete;
     CarriedColumns& operator=(const CarriedColumns&) = delete;
 

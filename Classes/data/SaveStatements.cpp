@@ -117,8 +117,6 @@ SaveStatements::SaveStatements(sqlite3* db, int32_t saveIdentity)
     }
 }
 
-SaveStatements::~SaveStatements() = default;
-
 int SaveStatements::write(const PlayerRecordData& r) {
     FirstFailure step;
     for (const auto& table : carried) {

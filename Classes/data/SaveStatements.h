@@ -25,7 +25,6 @@ public:
     /// Prepares the statements on `db`, for the save whose identity is `identity` (not 0);
     /// finalize them (destroy this) before closing it.
     SaveStatements(sqlite3* db, int32_t identity);
-    ~SaveStatements();
 
     /// Replaces the rows of every save table with `record`, in the caller's transaction;
     /// SQLITE_OK, or the result of the first statement that failed (the rest are not run).
