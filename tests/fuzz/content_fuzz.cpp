@@ -9,7 +9,6 @@
 #include "data/MasterDB.h"
 
 #include <cstdint>
-#include <fstream>
 
 namespace {
 

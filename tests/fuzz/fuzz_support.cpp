@@ -49,6 +49,10 @@ FuzzDirs::FuzzDirs() : root("oden-fuzz", scratchBase()) {
     files->setWritablePath(writableDir);
 }
 
+void FuzzDirs::writeWritable(const std::string& name, const std::string& bytes) const {
+    root.write("writable/" + name, bytes);
+}
+
 void FuzzDirs::removeWritable(const std::string& prefix) const {
     for (const auto& entry : fs::directory_iterator(writableDir)) {
         if (entry.path().filename().string().rfind(prefix, 0) == 0) fs::remove_all(entry.path());

@@ -18,6 +18,8 @@ public:
     /// Absolute paths, each ending in '/'.
     const std::string& assets() const { return assetDir; }
     const std::string& writable() const { return writableDir; }
+    /// Writes `bytes` to writable()/<name>.
+    void writeWritable(const std::string& name, const std::string& bytes) const;
     /// Removes the files of the writable directory whose names start with `prefix` (the
     /// previous input's database, its journal and the copies the game set aside).
     void removeWritable(const std::string& prefix) const;

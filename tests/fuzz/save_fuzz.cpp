@@ -9,7 +9,6 @@
 #include "engine/Scheduler.h"
 
 #include <cstdint>
-#include <fstream>
 #include <string>
 
 namespace {
@@ -51,7 +50,7 @@ public:
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static SaveWorld world;
     world.dirs.removeWritable("user.db");
-    std::ofstream(world.saveFile(), std::ios::binary) << world.goodSave;
+    world.dirs.writeWritable("user.db", world.goodSave);
     runFuzzSql(world.saveFile(), data, size);
 
     PlayerRecord::getInstance()->Save();

@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -15,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     engine::Settings::destroyInstance();
     dirs.removeWritable("settings");
-    std::ofstream(dirs.writable() + "settings.txt", std::ios::binary) << text;
+    dirs.writeWritable("settings.txt", text);
 
     engine::Settings* settings = engine::Settings::getInstance();
     settings->getBoolForKey(text);
