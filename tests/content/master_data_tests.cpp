@@ -319,8 +319,8 @@ TEST(MasterDataLanguages, ShareEveryRowAndNumber) {
         "select id, character_id, favorite_food_id from character_favorite_food order by id",
         "select id, character_id, ng_character_id from character_ng_character order by id",
         "select id, character_id, ending_flag_character_id from character_ending_flag_character order by id",
-        "select id, character_id, balloon_type, guchi_type, diary_flag, need_guchi_id, pop_character_id, "
-        "ending_flag from guchi order by id",
+        ("select id, character_id, balloon_type, guchi_type, diary_flag, need_guchi_id, pop_character_id, "
+         "ending_flag from guchi order by id"),
         "select guchi_id, level from guchi_level order by guchi_id, level",
         "select id, cost_price, sell_price, release_conditions from food order by id",
         "select id, main_end, bgm_id, text_2 = '' from ending order by id",
