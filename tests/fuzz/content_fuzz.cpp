@@ -4,7 +4,6 @@
 // screens ask of each guest, complaint and food.
 #include "fuzz_support.h"
 
-#include "data/DBHelper.h"
 #include "data/GameSystemData.h"
 #include "data/MasterDB.h"
 
@@ -44,10 +43,7 @@ void askAboutEveryFood() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const FuzzDirs dirs;
-    {
-        auto lock = DBHelper::lockAccess();
-        MasterDB::closeIfOpen();
-    }
+    MasterDB::closeIfOpen();
     dirs.shipContent();
     dirs.removeWritable("master.db");
     runFuzzSql(dirs.shippedContent(), data, size);
