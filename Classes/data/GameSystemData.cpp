@@ -19,7 +19,7 @@ std::map<std::string, std::string> GameSystemData::systemMessages;
 void GameSystemData::initGameSystemData() {
     characters = CharacterDAO::getAll();
     guestAllIds = CharacterDAO::getCharacterListOrderNo();
-    MasterRanges::leaveOutUnnamedGuests(characters, guestAllIds);
+    MasterRanges::leaveOutUnnameableGuests(characters, guestAllIds);
     guchiIdsByCharacter = GuchiDAO::getAllIds();
     foods = FoodDAO::getAllFoods();
     allFoodIds.clear();

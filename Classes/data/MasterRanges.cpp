@@ -22,15 +22,15 @@ void MasterRanges::bringIntoRange(GuchiDTO& complaint) {
                    PAY_FACTOR_MAX);
 }
 
-void MasterRanges::leaveOutUnnamedGuests(std::map<int, CharacterData>& characters, std::vector<int>& guestIds) {
-    const auto unnamed = [](int id) { return id < 0 || id > GUEST_ID_MAX; };
+void MasterRanges::leaveOutUnnameableGuests(std::map<int, CharacterData>& characters, std::vector<int>& guestIds) {
+    const auto unnameable = [](int id) { return id < 0 || id > GUEST_ID_MAX; };
     for (int id : guestIds) {
-        if (unnamed(id)) {
+        if (unnameable(id)) {
             engine::log("%s: character id %d is outside 0..%d; the guest is left out", OWNER, id, GUEST_ID_MAX);
         }
     }
-    guestIds.erase(std::remove_if(guestIds.begin(), guestIds.end(), unnamed), guestIds.end());
+    guestIds.erase(std::remove_if(guestIds.begin(), guestIds.end(), unnameable), guestIds.end());
     for (auto it = characters.begin(); it != characters.end();) {
-        it = unnamed(it->first) ? characters.erase(it) : std::next(it);
+        it = unnameable(it->first) ? characters.erase(it) : std::next(it);
     }
 }

@@ -24,5 +24,5 @@ public:
     static void bringIntoRange(GuchiDTO& complaint);
     /// Guests whose id is outside 0 .. GUEST_ID_MAX name no picture: they are left out of the
     /// cast (`characters` and the list order `guestIds`), one log line each.
-    static void leaveOutUnnamedGuests(std::map<int, CharacterData>& characters, std::vector<int>& guestIds);
+    static void leaveOutUnnameableGuests(std::map<int, CharacterData>& characters, std::vector<int>& guestIds);
 };

@@ -1,5 +1,5 @@
 // Values from either database that the game must not trust: a bill, regular
-// points or a complaint count at the ends of the int range in the save, prices,
+// points or the count of complaints voiced at the ends of the int range in the save, prices,
 // pay factors or a guest id at those ends in the content. Each is brought into
 // its range at load with a log line, and one visit that uses them (a balloon
 // voiced, collected and billed, the guest paying) ends with sane sums.
@@ -61,8 +61,9 @@ const HostileValue HOSTILE_VALUES[] = {
     {"GuestIdAtIntMax", "",
      "update character set id = 2147483647 where id = 1; update guchi set character_id = 2147483647 where id = 101;",
      1, 11, MONEY + 600},
-    {"GuestIdNegative", "", "update character set id = -1 where id = 1; update guchi set character_id = -1 where id = 101;",
-     1, 11, MONEY + 600},
+    {"GuestIdNegative", "",
+     "update character set id = -1 where id = 1; update guchi set character_id = -1 where id = 101;", 1, 11,
+     MONEY + 600},
 };
 
 }  // namespace
