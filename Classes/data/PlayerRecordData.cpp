@@ -16,7 +16,6 @@ constexpr int NO_CHARACTER = -1;
 constexpr int STATUS_GONE = 4;
 constexpr int NOT_MET = -1;
 constexpr int EMPTY_STOCK_SLOT = -1;   // a slot stocked with no food
-constexpr int MONEY_MAX = 999999999;
 constexpr float FULL_POT = 10800.0f;   // s of selling
 // A visit voices at most 39 complaints (three regular levels of ten, and up to nine more); guest
 // rushes voice on past that, a few dozen at a time. The voiced count is kept within 0 .. 9999,

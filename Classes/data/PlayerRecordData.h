@@ -14,6 +14,8 @@ public:
     static constexpr int SEAT_COUNT = 3;
     static constexpr int FOOD_STOCK_COUNT = 3;
     static constexpr int BALLOON_COUNT = 30;
+    /// Money is kept within 0 .. this; so are a guest's bill and a food's price.
+    static constexpr int MONEY_MAX = 999999999;
     /// Regular points are kept within -1 (not met) .. this, far above the last level's 300.
     static constexpr int REGULAR_MAX = 999999999;
 

@@ -272,7 +272,7 @@ void Guest::CollectBalloon(const GuchiDTO& complaint, bool fresh) {
 }
 
 void Guest::AddCharge(long long amount) {
-    charge = int(std::clamp<long long>(charge + amount, 0, GameMan::MONEY_MAX));
+    charge = int(std::clamp<long long>(charge + amount, 0, PlayerRecordData::MONEY_MAX));
 }
 
 bool Guest::IsExit() const {
