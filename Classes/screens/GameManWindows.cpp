@@ -32,8 +32,10 @@ namespace {
 
 constexpr int EFFECT_OFFSET_Y = -80;     // the content moves down to make room for the effect
 constexpr int GUEST_TEXT_OFFSET_Y = -16;
-// The save notice: the greeting's small window near the top, over the menus, fading by itself.
-constexpr int NOTICE_Y = 400;
+// The save notice: the greeting's small window at the top right, beside the money display and
+// above the popups, over the menus, fading by itself.
+constexpr int NOTICE_X = 160;
+constexpr int NOTICE_Y = 505;
 constexpr float NOTICE_Z = 1200;
 constexpr float NOTICE_SECONDS = 4;
 
@@ -184,7 +186,7 @@ void GameMan::TellSaveNews() {
     if (news == SaveNews::News::NONE) return;
     const std::string text =
         GameSystemData::getSystemMessage(news == SaveNews::News::FAILING ? "SAVE_FAILED_TEXT" : "SAVE_WORKS_TEXT");
-    FontWindow* window = FontWindow::create("win01.png", text.c_str(), 0, NOTICE_Y, 0, 0, 1);
+    FontWindow* window = FontWindow::create("win01.png", text.c_str(), NOTICE_X, NOTICE_Y, 0, 0, 1);
     window->SetTerm(NOTICE_SECONDS);
     AddWindow(window, NOTICE_Z);
 }

@@ -257,7 +257,7 @@ TEST_F(SaveNoticeTest, SavesThatFailAreToldOnceAndSavesThatWorkAgainAreToo) {
     ASSERT_EQ(notices("cannot save").size(), 1u);
     const FontWindow& notice = *notices("cannot save")[0];
     EXPECT_EQ(notice.node->getLocalZOrder(), 1200);   // over the menus
-    EXPECT_EQ(notice.node->getPosition(), engine::Vec2(0, 400));
+    EXPECT_EQ(notice.node->getPosition(), engine::Vec2(160, 505));
     EXPECT_EQ(stall()->mode, mode);   // nothing waits for the player
     EXPECT_EQ(closeButton(notice), nullptr);
     play(10);   // ten more fail; the notice has faded and is not shown again
