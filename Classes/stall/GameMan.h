@@ -496,6 +496,9 @@ private:
     void ServeQueueOrMenu();
     void LandCoins();
     void UpdateWindows(float stallSeconds);
+    /// Shows, for a few seconds, that saves are failing or work again (each once a session,
+    /// as SaveNews gives it); not while a story layer covers the stall.
+    void TellSaveNews();
     void DrainPot(float stallSeconds);
     /// Attaches `window` (taken over) to the manager at local z `z` and keeps it in `windows`.
     FontWindow* AddWindow(FontWindow* window, float z);

@@ -263,7 +263,7 @@ TEST_P(MasterData, SystemMessagesKeepTheConversionsTheCodeFills) {
         {"WELCOM_TEXT", {}},        {"CHECK_PRE_TEXT", {"d"}},     {"GUEST_LEVEL_UP_DETAIL", {}},
         {"OYAJI_TAB_OP_TEXT", {}},  {"OYAJI_TAB_ED1_TEXT", {}},    {"OYAJI_TAB_ED2_TEXT", {}},
         {"OPENING_TEXT", {}},       {"EXIT_TITLE_TEXT", {}},       {"REWARD_MONEY_TEXT", {"d"}},
-        {"REWARD_FEVER_TEXT", {}},
+        {"REWARD_FEVER_TEXT", {}},  {"SAVE_FAILED_TEXT", {}},      {"SAVE_WORKS_TEXT", {}},
     };
     std::map<std::string, int> seen;
     for (const Row& row : db.rows("select key, message from system")) {

@@ -6,6 +6,7 @@
 
 #include "data/MasterDB.h"
 #include "data/PlayerRecord.h"
+#include "data/SaveNews.h"
 #include "data/SaveWriter.h"
 #include "data/UserDB.h"
 #include "host/HostBridge.h"
@@ -54,6 +55,7 @@ void GameTest::TearDown() {
     app.reset();   // scenes (and what they save as they go) end before the record does
     PlayerRecord::destroyInstance();
     SaveWriter::stop();   // its thread and the save connection end; the next test's first save starts them
+    SaveNews::reset();
     AudioManager::destroyInstance();
     // A favourite-food query leaves the master open; start the next test unconnected.
     MasterDB::closeIfOpen();
