@@ -4,6 +4,7 @@
 #include "data/EndingDAO.h"
 #include "data/FoodDAO.h"
 #include "data/GuchiDAO.h"
+#include "data/MasterRanges.h"
 #include "data/SystemDAO.h"
 
 #include "engine/Log.h"
@@ -18,10 +19,14 @@ std::map<std::string, std::string> GameSystemData::systemMessages;
 void GameSystemData::initGameSystemData() {
     characters = CharacterDAO::getAll();
     guestAllIds = CharacterDAO::getCharacterListOrderNo();
+    MasterRanges::leaveOutUnnameableGuests(characters, guestAllIds);
     guchiIdsByCharacter = GuchiDAO::getAllIds();
     foods = FoodDAO::getAllFoods();
     allFoodIds.clear();
-    for (const FoodDTO& f : foods) allFoodIds.push_back(f.id);
+    for (FoodDTO& f : foods) {
+        MasterRanges::bringIntoRange(f);
+        allFoodIds.push_back(f.id);
+    }
     systemMessages = SystemDAO::getAll();
 }
 

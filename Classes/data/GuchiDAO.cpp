@@ -2,6 +2,7 @@
 
 #include "data/DbSession.h"
 #include "data/MasterDB.h"
+#include "data/MasterRanges.h"
 #include "data/SqlStatement.h"
 #include "data/SqlText.h"
 
@@ -24,6 +25,7 @@ GuchiDTO readGuchi(const SqlStatement& row, bool withEndingFlag) {
     g.needGuchiId = row.columnInt(9);
     g.popCharacterId = row.columnInt(10);
     if (withEndingFlag) g.endingFlag = row.columnInt(11) != 0;
+    MasterRanges::bringIntoRange(g);
     return g;
 }
 

@@ -1,6 +1,7 @@
 #include "data/PlayerRecordData.h"
 
 #include "data/GameSystemData.h"
+#include "data/KeptWithin.h"
 #include "data/UserDbDAO.h"
 
 #include "engine/Clock.h"
@@ -15,8 +16,12 @@ constexpr int NO_CHARACTER = -1;
 constexpr int STATUS_GONE = 4;
 constexpr int NOT_MET = -1;
 constexpr int EMPTY_STOCK_SLOT = -1;   // a slot stocked with no food
-constexpr int MONEY_MAX = 999999999;
 constexpr float FULL_POT = 10800.0f;   // s of selling
+// A visit voices at most 39 complaints (three regular levels of ten, and up to nine more); guest
+// rushes voice on past that, a few dozen at a time. The voiced count is kept within 0 .. 9999,
+// and the count still to voice, which a rush takes below 0, within -9999 .. 39.
+constexpr int VOICED_MAX = 9999;
+constexpr int TO_VOICE_MAX = 39;
 // No save of the game carries a time before 2023-01-01 UTC. An older one (an edited save, a
 // device clock that had been reset) would have the start catch up decades in ten-second steps,
 // a freeze of minutes; it loads as an absence of thirty days, which, the pot running dry within
@@ -24,15 +29,11 @@ constexpr float FULL_POT = 10800.0f;   // s of selling
 constexpr double EARLIEST_SAVE_TIME = 1672531200.0;   // s since the epoch
 constexpr double LONG_ABSENCE = 30 * 86400.0;         // s
 
-/// `value` within low .. high (NaN as low); one log line naming `field` when it was not.
-template <typename T>
-T keptWithin(const char* field, T value, T low, T high) {
-    T kept = !(value >= low) ? low : value > high ? high : value;
-    if (!(kept == value)) {
-        engine::log("PlayerRecordData: %s %s is outside %s..%s; using %s", field, std::to_string(value).c_str(),
-                    std::to_string(low).c_str(), std::to_string(high).c_str(), std::to_string(kept).c_str());
-    }
-    return kept;
+const char* const OWNER = "PlayerRecordData";   // names the log lines of values brought into range
+
+/// "<name>[<key>]": the field of one seat or guest.
+std::string entry(const char* name, int key) {
+    return std::string(name) + "[" + std::to_string(key) + "]";
 }
 
 /// "a, b, c".
@@ -65,7 +66,7 @@ PlayerRecordData::PlayerRecordData() {
 }
 
 void PlayerRecordData::bringIntoRange() {
-    money = keptWithin("money", money, 0, MONEY_MAX);
+    money = keptWithin(OWNER, "money", money, 0, MONEY_MAX);
     // 0 is no time yet; a time ahead (a clock set back) runs nothing and is kept.
     if (lastTime != 0 && lastTime < EARLIEST_SAVE_TIME) {
         const double longAgo = engine::wallClockNow() - LONG_ABSENCE;
@@ -73,7 +74,16 @@ void PlayerRecordData::bringIntoRange() {
                     lastTime, longAgo);
         lastTime = longAgo;
     }
-    foodBalance = keptWithin("foodBalance", foodBalance, 0.0f, FULL_POT);
+    foodBalance = keptWithin(OWNER, "foodBalance", foodBalance, 0.0f, FULL_POT);
+    // A bill is paid into the money, so it is at most what money can hold.
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
+        const size_t s = size_t(seat);
+        guestCharge[s] = keptWithin(OWNER, entry("guestCharge", seat), guestCharge[s], 0, MONEY_MAX);
+        guchiPopCount[s] = keptWithin(OWNER, entry("guchiPopCount", seat), guchiPopCount[s], 0, VOICED_MAX);
+        guchiQuantityCount[s] =
+            keptWithin(OWNER, entry("guchiQuantityCount", seat), guchiQuantityCount[s], -VOICED_MAX, TO_VOICE_MAX);
+    }
+    for (auto& [id, points] : regular) points = keptWithin(OWNER, entry("regular", id), points, NOT_MET, REGULAR_MAX);
     if (init != 0 && init != 1) {
         engine::log("PlayerRecordData: init %d is outside 0..1; using 1", init);
         init = 1;
@@ -82,7 +92,7 @@ void PlayerRecordData::bringIntoRange() {
     // a save must not lose its food level to that.
     const int foods = GameSystemData::getFoodMax();
     if (foods == 0) return;
-    foodLevel = keptWithin("foodLevel", foodLevel, 0, foods);
+    foodLevel = keptWithin(OWNER, "foodLevel", foodLevel, 0, foods);
     // A pot stocked with fewer than three foods keeps its empty slots.
     for (int slot = 0; slot < FOOD_STOCK_COUNT; ++slot) {
         int& food = foodStock[size_t(slot)];

@@ -14,6 +14,10 @@ public:
     static constexpr int SEAT_COUNT = 3;
     static constexpr int FOOD_STOCK_COUNT = 3;
     static constexpr int BALLOON_COUNT = 30;
+    /// Money is kept within 0 .. this; so are a guest's bill and a food's price.
+    static constexpr int MONEY_MAX = 999999999;
+    /// Regular points are kept within -1 (not met) .. this, far above the last level's 300.
+    static constexpr int REGULAR_MAX = 999999999;
 
     /// Loads "user.db", or starts a new save from the content (GameSystemData must be loaded).
     PlayerRecordData();
@@ -33,7 +37,7 @@ public:
     std::array<int, SEAT_COUNT> guchiPopCount;        // voiced so far
     std::array<float, SEAT_COUNT> guestStateTime;     // s since the guest sat down
     std::array<float, SEAT_COUNT> guestInterval;      // balloon timer, s
-    std::array<int, SEAT_COUNT> guestCharge;          // bill of this visit
+    std::array<int, SEAT_COUNT> guestCharge;          // bill of this visit, 0 .. 999999999
 
     // --- Foods ------------------------------------------------------------
     std::vector<bool> foodUnlockFlags;                // position = food id
@@ -56,8 +60,9 @@ public:
 
 private:
     void resetSeatsStockAndBalloons();
-    /// Money, pot, init, food level, stock ids and the saved time from a save (or the content)
-    /// brought into their ranges, one log line for each value changed.
+    /// Money, pot, the seats' bills and counts, regular points, init, food level, stock ids and
+    /// the saved time from a save (or the content) brought into their ranges, one log line for
+    /// each value changed.
     void bringIntoRange();
     void fillNewSave();
     /// The new-save values of every guest and of every complaint of the content that the record

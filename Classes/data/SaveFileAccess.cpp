@@ -38,13 +38,16 @@ std::string directoryRefuses(const fs::path& dir) {
 
 std::string SaveFileAccess::whyNotWritable(const std::string& path) {
     const fs::path file(path);
-    const std::string where = "cannot write the save in " + file.parent_path().string() + "/: ";
     std::string reason = directoryRefuses(file.parent_path());
-    if (!reason.empty()) return where + reason;
+    if (!reason.empty()) return cannotWrite(path, reason);
     for (const char* companion : {"", "-journal", "-wal", "-shm"}) {
         const fs::path name = file.string() + companion;
         reason = fileRefuses(name);
-        if (!reason.empty()) return where + name.filename().string() + ": " + reason;
+        if (!reason.empty()) return cannotWrite(path, name.filename().string() + ": " + reason);
     }
     return "";
+}
+
+std::string SaveFileAccess::cannotWrite(const std::string& path, const std::string& reason) {
+    return "cannot write the save in " + fs::path(path).parent_path().string() + "/: " + reason;
 }

@@ -12,5 +12,8 @@ namespace SaveFileAccess {
 /// reason: "cannot write the save in DIR: Read-only file system", "... DIR: user.db-wal: Is a
 /// directory".
 std::string whyNotWritable(const std::string& path);
+/// What is wrong and where when the save at `path` cannot be written for `reason` (the system's):
+/// "cannot write the save in DIR/: No space left on device".
+std::string cannotWrite(const std::string& path, const std::string& reason);
 
 }  // namespace SaveFileAccess

@@ -144,14 +144,15 @@ int SaveStatements::write(const PlayerRecordData& r) {
                            SixDecimals{double(r.balloonTimeCount[b])});
         });
     }
+    // Structured bindings are copied into the lambdas: C++17 does not let lambdas capture them.
     for (const auto& [id, regular] : r.regular) {
-        step(character, [&] {
+        step(character, [&, id = id, regular = regular] {
             return runWith(character, id, regular, valueOr0(r.profileOpenedFlag, id) ? 1 : 0,
                            valueOr0(r.endingFlag, id) ? 1 : 0);
         });
     }
     for (const auto& [id, count] : r.guchiCount) {
-        step(guchi, [&] {
+        step(guchi, [&, id = id, count = count] {
             return runWith(guchi, id, count, valueOr0(r.guchiDetailOpenedFlag, id),
                            valueOr0(r.guchiOyajiOpenedFlag, id));
         });

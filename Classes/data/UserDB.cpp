@@ -11,14 +11,19 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
 namespace {
 
 constexpr int USER_VERSION = 1;
+/// Log pages after which a commit folds the log back into the file: about one whole save of the
+/// game's content (48 KB in 4 KB pages), where SQLite's default waits for 1,000 pages (4 MB).
+constexpr int CHECKPOINT_PAGES = 12;
 
 /// `path` as an SQLite URI that opens the file read-only and leaves its companion files alone.
 std::string untouchedUri(const std::string& path) {
@@ -156,6 +161,17 @@ UserDB::UserDB() {
     useSaveJournal();
 }
 
+bool UserDB::outOfSpace(int rc) const {
+    return (rc & 0xff) == SQLITE_FULL || ((rc & 0xff) == SQLITE_IOERR && sqlite3_system_errno(db) == ENOSPC);
+}
+
+bool UserDB::makeRoom() {
+    int logFrames = -1;   // stays -1 when the file has no log
+    const int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logFrames, nullptr);
+    if (rc != SQLITE_OK) engine::log("UserDB: cannot fold the log back into the save: %s", sqlite3_errmsg(db));
+    return rc == SQLITE_OK && logFrames >= 0;
+}
+
 void UserDB::openReadOnly(const std::string& path, const std::string& why) {
     readOnly = why;
     dbPath = path;
@@ -181,12 +197,15 @@ void UserDB::keepReadOnly(const std::string& why) {
 }
 
 void UserDB::useSaveJournal() {
+    if (!readOnly.empty()) return;
     commitsSynced = true;
     // WAL keeps the file readable by builds that never set it (SQLite reads the mode from the
     // file); the rollback journal stays when the file system cannot share memory for it.
     SqlStatement mode(db, "pragma journal_mode = wal");
     if (!mode.step() || mode.columnText(0) != "wal") engine::log("UserDB: the save stays on the rollback journal");
     sqlite3_exec(db, "pragma synchronous = full", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, SqlText::format("pragma wal_autocheckpoint = %d", CHECKPOINT_PAGES).c_str(), nullptr, nullptr,
+                 nullptr);
 }
 
 SaveStatements& UserDB::saveStatements() {
@@ -258,26 +277,41 @@ void UserDB::createTables() {
     // version 1, never be completed, and make every later save fail.
     transactionBegin();
     std::string firstError;
+    bool noRoom = false;   // the first failure was the disk's
     for (const std::string& sql : statements) {
-        if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) continue;
+        const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) continue;
         engine::log("UserDB: failed to create table");
         engine::log("%s", sqlite3_errmsg(db));
-        if (firstError.empty()) firstError = sqlite3_errmsg(db);   // the remaining statements are still tried
+        if (firstError.empty()) {   // the remaining statements are still tried
+            firstError = sqlite3_errmsg(db);
+            noRoom = outOfSpace(rc);
+        }
     }
-    if (firstError.empty() && transactionCommit() != SQLITE_OK) {
-        engine::log("UserDB: failed to create table");
-        engine::log("%s", sqlite3_errmsg(db));
-        firstError = sqlite3_errmsg(db);
+    if (firstError.empty()) {
+        const int rc = transactionCommit();
+        if (rc != SQLITE_OK) {
+            engine::log("UserDB: failed to create table");
+            engine::log("%s", sqlite3_errmsg(db));
+            firstError = sqlite3_errmsg(db);
+            noRoom = outOfSpace(rc);
+        }
     }
     if (!firstError.empty()) {
         transactionRollback();   // version 0 again: the next connection tries anew
+        // A full disk (the version read fails too when the log's shared memory cannot be made)
+        // says nothing about the file: it is played from as it is, and nothing is saved.
+        if (noRoom) {
+            openReadOnly(dbPath, SaveFileAccess::cannotWrite(dbPath, std::strerror(ENOSPC)));
+            return;
+        }
         // Tables in the way (a lost or changed version row, a foreign file) would fail the
         // same way at every start: such a file is kept aside and the save starts anew.
         if (holdsSchema() && startNewFile("its save tables cannot be made: " + firstError)) return;
         tablesMade = false;
         // One box for the whole schema rather than one per failing statement.
-        ErrorBox::showOnMainThread("データベースの作成に失敗しました。\ncannot make the save in " + dbPath + ": " + firstError,
-                           true);
+        ErrorBox::showOnMainThread(
+            "データベースの作成に失敗しました。\ncannot make the save in " + dbPath + ": " + firstError, true);
     }
 }
 

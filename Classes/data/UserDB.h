@@ -16,7 +16,10 @@
 // opens, as SQLite would apply it. The file is in WAL
 // mode: a commit appends to "user.db-wal", so a save killed half-way leaves
 // the previous save whole, and a commit need not wait for the disk unless the
-// caller asks for it.
+// caller asks for it. The log is folded back into the file once it holds about
+// one whole save, so the saves of a session need the disk's room for a few
+// saves, not for a log of megabytes; with no room at all, the save is opened
+// read-only as above.
 #pragma once
 
 #include "data/DBHelper.h"
@@ -46,6 +49,12 @@ public:
     /// true: the next commits return once on disk (survive a power loss); false: once handed
     /// to the system (survive the app being killed). Commits start out synced.
     void syncCommits(bool synced);
+    /// True when `rc`, a result on this connection, says the disk had no room: SQLITE_FULL, or an
+    /// I/O error whose system error is ENOSPC (a sync, the log's shared memory).
+    bool outOfSpace(int rc) const;
+    /// Folds the log back into the file and empties it, giving its room back to the disk (for a
+    /// save that found none); true when it did.
+    bool makeRoom();
     /// Why no save may be written on this connection; "" when saves are written.
     const std::string& readOnlyReason() const { return readOnly; }
     /// Refuses every later save on this connection (`why` is logged), so that the file stays as it is.
@@ -59,7 +68,7 @@ public:
 private:
     friend class DBSingleton<UserDB>;
     UserDB();
-    /// WAL and synced commits on the open connection.
+    /// WAL, folded back at about a whole save, and synced commits on the open writable connection.
     void useSaveJournal();
     /// Opens the file at `path` read-only, when there is one, for a save that cannot be written
     /// (`why`); tells the player, and ends the app when there is no save to play from.

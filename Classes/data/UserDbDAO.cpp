@@ -2,6 +2,7 @@
 
 #include "data/DbSession.h"
 #include "data/PlayerRecordData.h"
+#include "data/SaveNews.h"
 #include "data/SaveWriter.h"
 #include "data/SqlStatement.h"
 #include "data/UserDB.h"
@@ -161,6 +162,7 @@ bool UserDbDAO::save(const PlayerRecordData& record, bool synced) {
     UserDB& user = session.connection();
     if (!user.readOnlyReason().empty()) {   // logged when it became so
         engine::log("データ保存に失敗");
+        SaveNews::report(false);
         return false;
     }
     user.syncCommits(synced);
@@ -171,7 +173,13 @@ bool UserDbDAO::save(const PlayerRecordData& record, bool synced) {
         user.syncCommits(synced);
         rc = writeSave(user, record);
     }
+    // A full disk: the log folded back into the file gives its room to the save.
+    if (user.outOfSpace(rc) && user.makeRoom()) {
+        engine::log("UserDbDAO: no room for the save; folded the log back into the file and trying again");
+        rc = writeSave(user, record);
+    }
     bool saved = rc == SQLITE_OK;
     engine::log(saved ? "データ保存に成功" : "データ保存に失敗");
+    SaveNews::report(saved);
     return saved;
 }

@@ -24,8 +24,9 @@ public:
     /// `record` into a new one, for a save that was not read whole; true once committed there.
     /// When the file cannot be moved, it stays and no later save goes over it.
     static bool saveInNewFile(const PlayerRecordData& record, const std::string& why);
-    /// Replaces every save table with `record`; on failure the previous save stays intact.
-    /// True when the save was committed; `synced`: only once it is on disk (else once the
+    /// Replaces every save table with `record`; on failure the previous save stays intact. A save
+    /// that finds the disk full folds the log back into the file and tries once more. The
+    /// outcome goes to SaveNews. True when the save was committed; `synced`: only once it is on disk (else once the
     /// system has it, which survives the app being killed but not a power loss).
     static bool save(const PlayerRecordData& record, bool synced = true);
 };

@@ -6,18 +6,19 @@ namespace {
 
 constexpr std::array<const char*, 5> LANGUAGE_SUBFOLDERS = {"bg", "custom-fonts", "oden", "system", "window"};
 
-// "<prefix>AA_BB.png" with two-digit fields.
-std::string pairName(const char* prefix, int first, int second) {
+// "<prefix>AA_BB.png" with two-digit fields. The fields are 64-bit, so that a one-based number
+// formed from any int id does not overflow.
+std::string pairName(const char* prefix, long long first, long long second) {
     return prefix + zeroPadded(first, 2) + "_" + zeroPadded(second, 2) + ".png";
 }
 
-std::string singleName(const char* prefix, int number) {
+std::string singleName(const char* prefix, long long number) {
     return prefix + zeroPadded(number, 2) + ".png";
 }
 
 }  // namespace
 
-std::string zeroPadded(int value, int width) {
+std::string zeroPadded(long long value, int width) {
     std::string digits = std::to_string(value);
     if (int(digits.size()) < width) digits.insert(0, size_t(width) - digits.size(), '0');
     return digits;
@@ -44,7 +45,7 @@ std::string masterDatabase(const std::string& languageFolder) {
 }
 
 std::string guestPicture(int guest, int mood) {
-    return pairName("ch1_", guest + 1, mood + 1);
+    return pairName("ch1_", guest + 1LL, mood + 1LL);
 }
 
 std::string guestSheet(int sheet) {
@@ -52,7 +53,7 @@ std::string guestSheet(int sheet) {
 }
 
 std::string potPicture(int food, int variant) {
-    return pairName("od1_", food + 1, variant + 1);
+    return pairName("od1_", food + 1LL, variant + 1LL);
 }
 
 std::string endingPicture(int ending) {
@@ -64,7 +65,7 @@ std::string stockMark(int slot) {
 }
 
 std::string titleBanner(int banner) {
-    return singleName("index", banner + 1);
+    return singleName("index", banner + 1LL);
 }
 
 std::string helpPage(int page) {

@@ -11,7 +11,7 @@
 namespace asset_names {
 
 /// `value` in decimal, padded on the left with '0' to `width` characters (never cut).
-std::string zeroPadded(int value, int width);
+std::string zeroPadded(long long value, int width);
 
 // --- Folders ---------------------------------------------------------------
 /// The language-independent folders searched, in search order.

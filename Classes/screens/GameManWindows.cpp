@@ -2,7 +2,8 @@
 // (new guest, regular level, new complaint text, new food) and the text
 // windows of the guest book and the owner notes, each with its sound, the
 // effect picture sweeping in over it and a close button that ends in
-// ButtonBackHandler; and the four property windows they are built on.
+// ButtonBackHandler; the four property windows they are built on; and the
+// notice that saves are failing or work again.
 //
 // Positions are relative to the window's root node, which the queue attaches
 // at the manager's centre. An id that the content does not know (from a save
@@ -11,6 +12,7 @@
 
 #include "data/GameSystemData.h"
 #include "data/PlayerRecord.h"
+#include "data/SaveNews.h"
 #include "platform/AssetNames.h"
 #include "platform/Util.h"
 #include "screens/Food.h"
@@ -30,6 +32,12 @@ namespace {
 
 constexpr int EFFECT_OFFSET_Y = -80;     // the content moves down to make room for the effect
 constexpr int GUEST_TEXT_OFFSET_Y = -16;
+// The save notice: the greeting's small window at the top right, beside the money display and
+// above the popups, over the menus, fading by itself.
+constexpr int NOTICE_X = 160;
+constexpr int NOTICE_Y = 505;
+constexpr float NOTICE_Z = 1200;
+constexpr float NOTICE_SECONDS = 4;
 
 bool isKnownGuest(int guestId) {
     const std::vector<int>& ids = GameSystemData::getGuestAllIds();
@@ -170,6 +178,17 @@ FontWindow* GameMan::CreateTextPropertyWindow(int complaintId) {
     title->setAlignment(engine::TextHAlignment::LEFT);
     addLeftLabel(*window, complaint.guchiDetail, 0, -64, 1);
     return window;
+}
+
+void GameMan::TellSaveNews() {
+    if (endingLayer || opening) return;   // the news waits until the story layer is gone
+    const SaveNews::News news = SaveNews::take();
+    if (news == SaveNews::News::NONE) return;
+    const std::string text =
+        GameSystemData::getSystemMessage(news == SaveNews::News::FAILING ? "SAVE_FAILED_TEXT" : "SAVE_WORKS_TEXT");
+    FontWindow* window = FontWindow::create("win01.png", text.c_str(), NOTICE_X, NOTICE_Y, 0, 0, 1);
+    window->SetTerm(NOTICE_SECONDS);
+    AddWindow(window, NOTICE_Z);
 }
 
 std::string GameMan::TextIndexPicture(const GuchiDTO& complaint) {

@@ -27,6 +27,9 @@ public:
     void Hide();
 
 private:
+    // The dialog needs its handlers: the node's plain init() is kept out of reach.
+    using engine::PolygonNode::init;
+
     void AddMessage();
     void AddButton(const char* picture, float x, Handler handler);
     void SwallowTouchesWhileShown();

@@ -291,6 +291,7 @@ void GameMan::Update(float frameSeconds) {
         if (mode != MODE_GUEST_ENDING && mode != MODE_MAIN_ENDING) guestMan->Update(stallSeconds, fever);
         balloonMan->Update(stallSeconds);
         UpdateWindows(stallSeconds);
+        TellSaveNews();
         DrainPot(stallSeconds);
     } catch (const std::exception& e) {
         engine::log("a standard exception was caught, with message '%s'", e.what());

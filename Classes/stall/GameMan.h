@@ -16,6 +16,7 @@
 #pragma once
 
 #include "data/GuchiDTO.h"
+#include "data/PlayerRecordData.h"
 #include "monetization/CorvaBaseScene.h"
 #include "platform/AssetNames.h"
 #include "screens/EndingDelegate.h"
@@ -106,7 +107,7 @@ public:
     static constexpr int TITLE_BANNER_COUNT = asset_names::TITLE_BANNERS;
     static constexpr int HELP_PICTURE_COUNT = asset_names::HELP_PAGES;
     static constexpr float PAGE_WIDTH = ScrollAxis::PAGE_WIDTH;
-    static constexpr int MONEY_MAX = 999999999;
+    static constexpr int MONEY_MAX = PlayerRecordData::MONEY_MAX;
     static constexpr float OYAJI_HOLD_SECONDS = 2.0f;   // an owner event ignores touches this long
     static constexpr int MAX_FEVER_COINS = 200;          // coins of the largest reward shower
     static constexpr int SIIRE_SLOTS = 3;                // foods in the pot
@@ -499,6 +500,9 @@ private:
     void ServeQueueOrMenu();
     void LandCoins();
     void UpdateWindows(float stallSeconds);
+    /// Shows, for a few seconds, that saves are failing or work again (each once a session,
+    /// as SaveNews gives it); not while a story layer covers the stall.
+    void TellSaveNews();
     void DrainPot(float stallSeconds);
     /// Attaches `window` (taken over) to the manager at local z `z` and keeps it in `windows`.
     FontWindow* AddWindow(FontWindow* window, float z);

@@ -79,9 +79,10 @@ int GameMan::GetOdenLevel(int money) {
 }
 
 int StallServices::GetChargeUnit() {
-    int unit = 0;
+    long long unit = 0;
     for (int food : PotFoods()) unit += Food::GetCharge(food);
-    return unit;
+    // Each price may be up to what money holds; so is their sum.
+    return int(std::min<long long>(unit, GameMan::MONEY_MAX));
 }
 
 std::vector<int> StallServices::PotFoods() {

@@ -249,7 +249,7 @@ void Guest::CollectBalloon(const GuchiDTO& complaint, bool fresh) {
         return;
     }
     PlayerRecordData& r = record();
-    AddCharge((complaint.guchiType + 1) * StallServices::GetChargeUnit());
+    AddCharge((complaint.guchiType + 1LL) * StallServices::GetChargeUnit());
     int& count = r.guchiCount[complaint.id];
     if (count == 0) {
         count = 1;
@@ -267,8 +267,12 @@ void Guest::CollectBalloon(const GuchiDTO& complaint, bool fresh) {
     }
     int& points = r.regular[id];
     const int levelBefore = GetRegularLevel(points);
-    points += complaint.guchiType + 1;
+    points = std::min(points + complaint.guchiType + 1, PlayerRecordData::REGULAR_MAX);
     if (GetRegularLevel(points) > levelBefore) game().GuestRegularUp(id);
+}
+
+void Guest::AddCharge(long long amount) {
+    charge = int(std::clamp<long long>(charge + amount, 0, PlayerRecordData::MONEY_MAX));
 }
 
 bool Guest::IsExit() const {

@@ -64,7 +64,8 @@ public:
     /// A balloon of this guest was collected; `fresh` is false for a withered one.
     void CollectBalloon(const GuchiDTO& complaint, bool fresh);
 
-    void AddCharge(int amount) { charge += amount; }
+    /// Adds to the bill, kept within 0 .. PlayerRecordData::MONEY_MAX (what money can hold).
+    void AddCharge(long long amount);
     int GetCharge() const { return charge; }
     /// Said everything, or sat past the time-up limit.
     bool IsExit() const;

@@ -16,6 +16,9 @@ update system set message = 'Eight guests, three stools' where key = 'OYAJI_TAB_
 update system set message = 'Close the stall for tonight?' where key = 'EXIT_TITLE_TEXT';
 update system set message = 'A tip of %d yen!' where key = 'REWARD_MONEY_TEXT';
 update system set message = 'Rush hour! Guests pour in!' where key = 'REWARD_FEVER_TEXT';
+update system set message = 'Your progress can’t
+be saved right now.' where key = 'SAVE_FAILED_TEXT';
+update system set message = 'Saving works again.' where key = 'SAVE_WORKS_TEXT';
 update system set message = 'Under the railway bridge, where the
 crossing bells ring all night, there is
 a small oden stall with a red lantern.

@@ -16,6 +16,10 @@ update system set message = '八人と三つの椅子' where key = 'OYAJI_TAB_ED
 update system set message = '今夜はもう店じまいにするかい？' where key = 'EXIT_TITLE_TEXT';
 update system set message = 'ご祝儀%d円！' where key = 'REWARD_MONEY_TEXT';
 update system set message = '大繁盛！客が押し寄せる！' where key = 'REWARD_FEVER_TEXT';
+update system set message = 'いまは記録を
+保存できません。' where key = 'SAVE_FAILED_TEXT';
+update system set message = '記録をまた
+保存できます。' where key = 'SAVE_WORKS_TEXT';
 update system set message = '踏切の警報機が夜通し鳴る、
 高架下の暗がりに、
 赤ちょうちんのおでん屋台がある。

@@ -442,4 +442,5 @@ insert into guchi_level (guchi_id, level) values
 insert into system (key) values
   ('WELCOM_TEXT'), ('CHECK_PRE_TEXT'), ('GUEST_LEVEL_UP_DETAIL'),
   ('OYAJI_TAB_OP_TEXT'), ('OYAJI_TAB_ED1_TEXT'), ('OYAJI_TAB_ED2_TEXT'),
-  ('OPENING_TEXT'), ('EXIT_TITLE_TEXT'), ('REWARD_MONEY_TEXT'), ('REWARD_FEVER_TEXT');
+  ('OPENING_TEXT'), ('EXIT_TITLE_TEXT'), ('REWARD_MONEY_TEXT'), ('REWARD_FEVER_TEXT'),
+  ('SAVE_FAILED_TEXT'), ('SAVE_WORKS_TEXT');

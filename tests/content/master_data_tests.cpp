@@ -263,7 +263,7 @@ TEST_P(MasterData, SystemMessagesKeepTheConversionsTheCodeFills) {
         {"WELCOM_TEXT", {}},        {"CHECK_PRE_TEXT", {"d"}},     {"GUEST_LEVEL_UP_DETAIL", {}},
         {"OYAJI_TAB_OP_TEXT", {}},  {"OYAJI_TAB_ED1_TEXT", {}},    {"OYAJI_TAB_ED2_TEXT", {}},
         {"OPENING_TEXT", {}},       {"EXIT_TITLE_TEXT", {}},       {"REWARD_MONEY_TEXT", {"d"}},
-        {"REWARD_FEVER_TEXT", {}},
+        {"REWARD_FEVER_TEXT", {}},  {"SAVE_FAILED_TEXT", {}},      {"SAVE_WORKS_TEXT", {}},
     };
     std::map<std::string, int> seen;
     for (const Row& row : db.rows("select key, message from system")) {
@@ -319,8 +319,8 @@ TEST(MasterDataLanguages, ShareEveryRowAndNumber) {
         "select id, character_id, favorite_food_id from character_favorite_food order by id",
         "select id, character_id, ng_character_id from character_ng_character order by id",
         "select id, character_id, ending_flag_character_id from character_ending_flag_character order by id",
-        "select id, character_id, balloon_type, guchi_type, diary_flag, need_guchi_id, pop_character_id, "
-        "ending_flag from guchi order by id",
+        ("select id, character_id, balloon_type, guchi_type, diary_flag, need_guchi_id, pop_character_id, "
+         "ending_flag from guchi order by id"),
         "select guchi_id, level from guchi_level order by guchi_id, level",
         "select id, cost_price, sell_price, release_conditions from food order by id",
         "select id, main_end, bgm_id, text_2 = '' from ending order by id",

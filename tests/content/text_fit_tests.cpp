@@ -39,6 +39,7 @@ const Fit fits[] = {
     {"ending story", "select id, text_1 from ending union all select id, text_2 from ending", 28, 600, 40},
     {"opening story", "select key, message from system where key = 'OPENING_TEXT'", 28, 600, 40},
     {"welcome", "select key, message from system where key = 'WELCOM_TEXT'", 30, 300, 1},
+    {"save notice (the welcome's window)", "select key, message from system where key like 'SAVE_%'", 30, 300, 2},
     {"bill, largest amount", "select key, replace(message, '%d', '999999') from system where key = 'CHECK_PRE_TEXT'",
      30, 320, 3},
     {"regular level up", "select key, message from system where key = 'GUEST_LEVEL_UP_DETAIL'", 30, 560, 3},

@@ -131,6 +131,7 @@ double foodLevel(const PlayerRecordData& r) { return r.foodLevel; }
 double init(const PlayerRecordData& r) { return r.init; }
 double secondStock(const PlayerRecordData& r) { return r.foodStock[1]; }
 double thirdStock(const PlayerRecordData& r) { return r.foodStock[2]; }
+double firstSeatToVoice(const PlayerRecordData& r) { return r.guchiQuantityCount[0]; }
 
 void PrintTo(const OutOfRange& c, std::ostream* out) {
     *out << c.name;
@@ -149,6 +150,11 @@ const OutOfRange OUT_OF_RANGE[] = {
     {"InitNegative", "update system set init = -1;", init, 1},
     {"StockIdTheContentLacks", "update food_stock set id = 7 where rowid = 2;", secondStock, 1},
     {"StockIdNegative", "update food_stock set id = -5 where rowid = 3;", thirdStock, 2},
+    // A rush's balloons take it below 0, and it could then overflow.
+    {"ComplaintsToVoiceAboveAnyVisit", "update state set guchi_quantity_count = 40 where rowid = 1;", firstSeatToVoice,
+     39},
+    {"ComplaintsToVoiceAtIntMin", "update state set guchi_quantity_count = -2147483648 where rowid = 1;",
+     firstSeatToVoice, -9999},
 };
 
 }  // namespace

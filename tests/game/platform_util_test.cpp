@@ -11,6 +11,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Settings.h"
 
+#include <climits>
 #include <memory>
 #include <set>
 
@@ -121,6 +122,7 @@ TEST_F(UtilTest, NumbersAndResourceNames) {
     for (const auto& c : cases) EXPECT_EQ(Util::replaceZero(c.value, c.width), c.text);
     EXPECT_EQ(ResourceDef::getCharMainFile(0, 0), "ch1_01_01.png");
     EXPECT_EQ(ResourceDef::getCharMainFile(9, 11), "ch1_10_12.png");
+    EXPECT_EQ(ResourceDef::getCharMainFile(INT_MAX, INT_MAX), "ch1_2147483648_2147483648.png");   // no overflow
     EXPECT_EQ(ResourceDef::getFontFamilyName(), "SourceHanSans.ttf");
     EXPECT_EQ(Util::getAdBannerHeight(), 100.0f);
 }

@@ -1,8 +1,14 @@
 // The game manager's windows on the running stall: the queue served one
 // popup at a time when the stall is quiet, each kind with its sound, picture,
-// effect and close button, ids the content lacks, and the timed greeting.
+// effect and close button, ids the content lacks, the timed greeting, and the
+// notice that saves are failing or work again.
 #include "stall_fixture.h"
 
+#include "master_fixture.h"
+
+#include "data/DbSession.h"
+#include "data/SaveWriter.h"
+#include "data/UserDB.h"
 #include "platform/AssetNames.h"
 #include "screens/FontWindow.h"
 #include "stall/Balloon.h"
@@ -211,4 +217,60 @@ TEST_F(WindowsTest, AGreetingShowsTwoWindowsForTwoSecondsWithoutChangingTheMode)
     EXPECT_EQ(stall()->windows.size(), 2u);
     play(0.2);   // 0.5 s in, 2 s shown, 0.5 s out: gone 3 s after creation
     EXPECT_TRUE(stall()->windows.empty());
+}
+
+class SaveNoticeTest : public StallTest {
+protected:
+    const char* masterContent() const override {
+        static const std::string content = std::string(fixture::SMALL_CONTENT) +
+                                           "insert into system values ('SAVE_FAILED_TEXT', 'cannot save'), "
+                                           "('SAVE_WORKS_TEXT', 'saving again');";
+        return content.c_str();
+    }
+
+    /// Waits for the saves handed over so far, then plays the frame that hears of them.
+    void heardFromTheWriter() {
+        SaveWriter::flush();
+        frame();
+    }
+
+    /// The live windows showing `text`.
+    static std::vector<const FontWindow*> notices(const std::string& text) {
+        std::vector<const FontWindow*> found;
+        for (const auto& window : stall()->windows) {
+            if (texts(*window) == std::vector<std::string>{text}) found.push_back(window.get());
+        }
+        return found;
+    }
+};
+
+TEST_F(SaveNoticeTest, SavesThatFailAreToldOnceAndSavesThatWorkAgainAreToo) {
+    startStall();
+    frame();
+    const int mode = stall()->mode;
+    {
+        DbSession<UserDB> session;
+        session.connection().keepReadOnly("the test refuses every save");
+    }
+    play(2);   // two once-a-second saves fail
+    heardFromTheWriter();
+    ASSERT_EQ(notices("cannot save").size(), 1u);
+    const FontWindow& notice = *notices("cannot save")[0];
+    EXPECT_EQ(notice.node->getLocalZOrder(), 1200);   // over the menus
+    EXPECT_EQ(notice.node->getPosition(), engine::Vec2(160, 505));
+    EXPECT_EQ(stall()->mode, mode);   // nothing waits for the player
+    EXPECT_EQ(closeButton(notice), nullptr);
+    play(10);   // ten more fail; the notice has faded and is not shown again
+    heardFromTheWriter();
+    EXPECT_TRUE(notices("cannot save").empty());
+    EXPECT_GE(log.count("データ保存に失敗"), 10u);
+
+    SaveWriter::flush();
+    UserDB::closeIfOpen();   // the next save connects anew, and is written
+    play(2);
+    heardFromTheWriter();
+    EXPECT_EQ(notices("saving again").size(), 1u);
+    EXPECT_TRUE(notices("cannot save").empty());
+    play(10);
+    EXPECT_TRUE(notices("saving again").empty());
 }

@@ -2,8 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -32,6 +34,7 @@ struct State {
     int syncs = 0;
     int injected = 0;
     bool powerGone = false;
+    long long space = -1;   // bytes the save's files may still grow by; negative: no limit
     std::map<std::string, std::optional<std::string>> synced;   // bytes as of the last sync; none: no file
 };
 
@@ -46,10 +49,37 @@ std::optional<std::string> bytesOf(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-bool isSaveFile(const char* name, int flags) {
-    if (!name || !(flags & (SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_WAL))) return false;
+bool isSaveName(const char* name) {
     const char* slash = std::strrchr(name, '/');
     return std::strncmp(slash ? slash + 1 : name, "user.db", 7) == 0;
+}
+
+bool isSaveFile(const char* name, int flags) {
+    return name && (flags & (SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_WAL)) && isSaveName(name);
+}
+
+/// The size of the file at `path`; 0 when there is none.
+sqlite3_int64 sizeOf(const std::string& path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    return error ? 0 : sqlite3_int64(size);
+}
+
+/// Takes `growth` bytes from the space left; false, with errno ENOSPC and the fault counted,
+/// when there is not that much.
+bool takeSpace(State& s, sqlite3_int64 growth) {
+    if (s.space < 0 || growth <= 0) return true;
+    if (growth > s.space) {
+        ++s.injected;
+        errno = ENOSPC;
+        return false;
+    }
+    s.space -= growth;
+    return true;
+}
+
+void giveSpace(State& s, sqlite3_int64 bytes) {
+    if (s.space >= 0 && bytes > 0) s.space += bytes;
 }
 
 File* fileOf(sqlite3_file* f) {
@@ -89,6 +119,9 @@ int xWrite(sqlite3_file* f, const void* buffer, int amount, sqlite3_int64 offset
         State& s = state();
         std::lock_guard<std::mutex> lock(s.mutex);
         if (writeFails(s)) return s.fault == Fault::DiskFull ? SQLITE_FULL : SQLITE_IOERR_WRITE;
+        sqlite3_int64 size = 0;
+        file->real->pMethods->xFileSize(file->real, &size);
+        if (!takeSpace(s, offset + amount - size)) return SQLITE_FULL;
     }
     return file->real->pMethods->xWrite(file->real, buffer, amount, offset);
 }
@@ -99,6 +132,12 @@ int xTruncate(sqlite3_file* f, sqlite3_int64 size) {
         State& s = state();
         std::lock_guard<std::mutex> lock(s.mutex);
         if (s.powerGone) return SQLITE_IOERR_TRUNCATE;
+        sqlite3_int64 before = 0;
+        file->real->pMethods->xFileSize(file->real, &before);
+        if (!takeSpace(s, size - before)) return SQLITE_IOERR_TRUNCATE;
+        const int rc = file->real->pMethods->xTruncate(file->real, size);
+        if (rc == SQLITE_OK) giveSpace(s, before - size);
+        return rc;
     }
     return file->real->pMethods->xTruncate(file->real, size);
 }
@@ -139,8 +178,18 @@ int xSectorSize(sqlite3_file* f) {
 int xDeviceCharacteristics(sqlite3_file* f) {
     return fileOf(f)->real->pMethods->xDeviceCharacteristics(fileOf(f)->real);
 }
+// The log's shared memory grows in whole regions of `size` bytes, as the system's VFS writes them.
 int xShmMap(sqlite3_file* f, int page, int size, int extend, void volatile** out) {
-    return fileOf(f)->real->pMethods->xShmMap(fileOf(f)->real, page, size, extend, out);
+    File* file = fileOf(f);
+    if (file->save && extend) {
+        State& s = state();
+        std::lock_guard<std::mutex> lock(s.mutex);
+        if (!takeSpace(s, sqlite3_int64(page + 1) * size - sizeOf(file->path + "-shm"))) {
+            *out = nullptr;
+            return SQLITE_IOERR_SHMSIZE;
+        }
+    }
+    return file->real->pMethods->xShmMap(file->real, page, size, extend, out);
 }
 int xShmLock(sqlite3_file* f, int offset, int n, int flags) {
     return fileOf(f)->real->pMethods->xShmLock(fileOf(f)->real, offset, n, flags);
@@ -149,7 +198,14 @@ void xShmBarrier(sqlite3_file* f) {
     fileOf(f)->real->pMethods->xShmBarrier(fileOf(f)->real);
 }
 int xShmUnmap(sqlite3_file* f, int deleteFlag) {
-    return fileOf(f)->real->pMethods->xShmUnmap(fileOf(f)->real, deleteFlag);
+    File* file = fileOf(f);
+    const sqlite3_int64 size = file->save && deleteFlag ? sizeOf(file->path + "-shm") : 0;
+    const int rc = file->real->pMethods->xShmUnmap(file->real, deleteFlag);
+    if (rc == SQLITE_OK && size > 0) {
+        std::lock_guard<std::mutex> lock(state().mutex);
+        giveSpace(state(), size);
+    }
+    return rc;
 }
 // No memory-mapped reads: every page goes through xRead, and every change through xWrite.
 int xFetch(sqlite3_file*, sqlite3_int64, int, void** out) {
@@ -189,8 +245,10 @@ int xOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* 
 
 int xDelete(sqlite3_vfs*, const char* name, int syncDir) {
     State& s = state();
+    const sqlite3_int64 size = isSaveName(name) ? sizeOf(name) : 0;
     int rc = s.real->xDelete(s.real, name, syncDir);
     std::lock_guard<std::mutex> lock(s.mutex);
+    if (rc == SQLITE_OK) giveSpace(s, size);
     // A removed file stays removed after a power cut (the directory is taken as durable).
     auto found = s.synced.find(name);
     if (found != s.synced.end()) found->second.reset();
@@ -317,6 +375,16 @@ void losePower() {
     }
     s.fault = Fault::None;
     s.powerGone = false;
+}
+
+void limitSpace(long long bytes) {
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().space = bytes < 0 ? -1 : bytes;
+}
+
+long long freeSpace() {
+    std::lock_guard<std::mutex> lock(state().mutex);
+    return state().space;
 }
 
 void forgetFiles() {

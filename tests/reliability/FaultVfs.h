@@ -4,6 +4,12 @@
 // full disk, or a power cut. Installed as the default VFS, so the game's own
 // connections go through it unchanged.
 //
+// A nearly full disk: limitSpace() gives the save's files (with the log's
+// shared memory) a budget of bytes to grow by; a write or a mapping past it
+// fails as the system's VFS fails on a full disk (SQLITE_FULL for a write, an
+// I/O error with errno ENOSPC for the shared memory), and truncating or
+// removing a file gives its bytes back.
+//
 // Power cuts: the shim keeps, per save file, the bytes as of its last sync
 // (or as found when first opened); losePower() puts those back, which drops
 // every write that was not yet synced, as a machine losing power would.
@@ -38,6 +44,11 @@ int syncs();
 int injected();
 /// Puts every save file back as of its last sync and disarms. Close every connection first.
 void losePower();
+/// From now on the save's files may grow by `bytes` in all, as on a disk with that much free;
+/// negative: no limit (as installed). Sizes are counted in bytes, not in the disk's blocks.
+void limitSpace(long long bytes);
+/// What is left of the limit (negative: no limit).
+long long freeSpace();
 /// Forgets the files' synced states (a test's directory is about to go).
 void forgetFiles();
 

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -102,6 +103,26 @@ std::string shape(const std::string& path) {
         }
         return text;
     });
+}
+
+bool Progress::below(const Progress& before) const {
+    return money < before.money || foodLevel < before.foodLevel || guestsMet < before.guestsMet ||
+           collected < before.collected;
+}
+
+Progress progress(const std::string& path) {
+    const std::string row = withConnection(path, [](sqlite3* db) {
+        return rowsOf(db, "select (select money from system), (select food_level from system), "
+                          "(select count(*) from character where regular >= 0), (select sum(count) from guchi)");
+    });
+    Progress p;
+    long long* parts[] = {&p.money, &p.foodLevel, &p.guestsMet, &p.collected};
+    size_t start = 0;
+    for (long long* part : parts) {
+        *part = std::atoll(row.c_str() + start);   // NULL and errors read as 0
+        start = std::min(row.find('|', start), row.size() - 1) + 1;
+    }
+    return p;
 }
 
 double lastTime(const std::string& path) {

@@ -18,6 +18,17 @@ std::string dump(const std::string& path);
 std::string replayed(const std::string& schemaOf, const std::vector<std::string>& statements);
 /// "table: column column ...", one line per table in name order; "" when the file has none.
 std::string shape(const std::string& path);
+/// What a player has gained, as a save holds it.
+struct Progress {
+    long long money = 0;
+    long long foodLevel = 0;
+    long long guestsMet = 0;     // characters with regular points (not -1)
+    long long collected = 0;     // balloons collected, over every complaint
+    /// True when any part is below that of `before`.
+    bool below(const Progress& before) const;
+};
+/// The progress in the save at `path` (all 0 when it holds none).
+Progress progress(const std::string& path);
 /// system.last_time of the save at `path` (0 when there is none).
 double lastTime(const std::string& path);
 /// Files in `dir` (ending in '/') named "user.db.*" other than the companions "-wal", "-shm",

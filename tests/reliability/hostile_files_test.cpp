@@ -1,13 +1,17 @@
 // The program on hostile files: damaged and edited saves, content databases
-// and settings (written by corpus.py from a good writable directory). On each,
-// the program starts, plays a little and ends without a crash, a hang or a
-// sanitizer report; the start after it reaches the stall with its content and
-// saves. A writable directory that takes no file is said so, and the save in
-// it is played from and left as it is. Under scripts/test --sanitize this runs
-// the ASan+UBSan program.
+// and settings (written by corpus.py from a good writable directory with the
+// progress of a day of play). On each, the program starts and plays long
+// enough for the values to be used (a guest checks out and pays, guests voice
+// balloons that are collected and billed, a new guest sits, the screen is
+// drawn), and ends without a crash, a hang or a sanitizer report; the start
+// after it reaches the stall with its content and saves, and a case that
+// leaves the save's progress alone loses none of it. A writable directory that
+// takes no file is said so, and the save in it is played from and left as it
+// is. Under scripts/test --sanitize this runs the ASan+UBSan program.
 #include "Program.h"
 #include "SaveFile.h"
 #include "Soak.h"
+#include "master_fixture.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +22,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -30,6 +35,27 @@ namespace {
 constexpr int SHARDS = 8;
 constexpr double MOST_SECONDS = 60;   // a start that takes longer hangs
 
+// A start that uses what the files hold, about 6 s of play. The first touch pays the guest whose
+// check-out opens the start (on a new save it turns the first help page); the clock jump has
+// every seated guest voice a balloon (a balloon comes at most 27 s after the last) and draws a
+// guest for the freed seat; strokes over the balloon box, clear of the video button at the
+// right edge, collect what they meet; the screenshot draws the stall and the windows raised.
+const char* const PLAY_CASE = R"(wait 0.3
+drag 500 600 100 600 10
+wait 0.9
+clock +30
+wait 2
+drag 70 960 470 960 10
+drag 470 890 70 890 10
+drag 70 820 470 820 10
+drag 470 750 70 750 10
+drag 70 680 470 680 10
+drag 470 610 70 610 10
+drag 70 540 470 540 10
+drag 470 470 70 470 10
+wait 1
+shot SHOT
+)";
 // A start of the stall: a swipe (through the help pages when the save is new), a save.
 const char* const PLAY = R"(wait 0.3
 drag 500 600 100 600 10
@@ -43,6 +69,22 @@ program::Outcome start(const std::string& script, const std::string& dir, const 
                         -1, MOST_SECONDS);
 }
 
+bool sanitizerReport(const std::string& log) {
+    for (const char* report : {"runtime error:", "ERROR: AddressSanitizer", "ERROR: LeakSanitizer"}) {
+        if (log.find(report) != std::string::npos) return true;
+    }
+    return false;
+}
+
+/// Cases whose damage is not to the save's progress itself: the content, the settings, and the
+/// save's seats, pot stock and balloons.
+bool keepsProgress(const std::string& name) {
+    for (const char* kept : {"master-", "settings-", "user-state-", "user-food_stock-", "user-guchi_balloon-"}) {
+        if (name.rfind(kept, 0) == 0) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 class HostileFilesTest : public ::testing::TestWithParam<int> {
@@ -50,39 +92,76 @@ protected:
     void SetUp() override {
         ASSERT_FALSE(scratch.path().empty());
         root = scratch.file("");
+        std::string playCase = PLAY_CASE;
+        playCase.replace(playCase.find("SHOT"), 4, root + "shot.png");
+        caseScript = scratch.write("case.script", playCase);
         script = scratch.write("play.script", PLAY);
     }
     void TearDown() override {
         if (HasFailure()) scratch.keep();
     }
+    /// A day of attentive play through the simulator, as the good directory: guests met,
+    /// complaints heard, foods unlocked, guests seated. Its clock is moved to now, so that a
+    /// start does not catch up the time since the simulated day, and its first seated guest has
+    /// said everything, so that a start opens with that guest's check-out.
+    std::string goodDirectory() {
+        const std::string sim = root + "sim/";
+        const program::Outcome day = program::run(
+            {ODEN_SIMULATE, "--days", "1", "--seed", "1", "--player", "attentive", "--out", sim}, {},
+            root + "sim.log", -1, MOST_SECONDS);
+        EXPECT_TRUE(day.exitedOk()) << program::readText(root + "sim.log");
+        const std::string good = sim + "save/";
+        EXPECT_EQ(fixture::runSql(good + "user.db",
+                                  "update system set last_time = " + std::to_string(std::time(nullptr)) + ";"
+                                  "update state set guchi_quantity_count = 0 where rowid = "
+                                  "(select min(rowid) from state where character_id >= 0);"),
+                  "");
+        EXPECT_GE(fixture::queryColumn(good + "user.db", "select count(*) from state where character_id >= 0"),
+                  std::vector<std::string>{"2"})
+            << "the day should end with guests seated";
+        return good;
+    }
     TempDir scratch{"oden_hostile"};
-    std::string root;   // the scratch folder, ending in '/'
-    std::string script;
+    std::string root;        // the scratch folder, ending in '/'
+    std::string caseScript;  // the first start on a case
+    std::string script;      // the start after it
 };
 
-TEST_P(HostileFilesTest, NoFileCrashesHangsOrLocksThePlayerOut) {
-    // The good directory: a few seconds of play on a new save.
-    const std::string good = root + "good/";
-    fs::create_directories(good);
-    ASSERT_TRUE(start(script, good, root + "good.log").exitedOk()) << program::readText(root + "good.log");
+TEST_P(HostileFilesTest, NoFileCrashesHangsLocksThePlayerOutOrLosesProgress) {
+    const std::string good = goodDirectory();
+    ASSERT_FALSE(HasFailure());
+    // The play itself on the good files: the guest pays, balloons are collected.
+    const std::string played = root + "played/";
+    fs::copy(good, played, fs::copy_options::recursive);
+    ASSERT_TRUE(start(caseScript, played, root + "played.log").exitedOk()) << program::readText(root + "played.log");
+    const savefile::Progress before = savefile::progress(good + "user.db");
+    const savefile::Progress after = savefile::progress(played + "user.db");
+    EXPECT_GT(after.money, before.money) << "no guest paid";
+    EXPECT_GT(after.collected, before.collected) << "no balloon was collected";
+
     const std::string corpus = root + "corpus/";
     const std::string command = "python3 " CORPUS_PY " " + good + " " + corpus + " --shard " +
                                 std::to_string(GetParam()) + "/" + std::to_string(SHARDS) + " --every " +
                                 (reliability::soak() ? "1" : "24") + " > " + root + "corpus.count";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
-    int tried = 0;
+    int tried = 0, crashed = 0, reports = 0, lost = 0;
     for (const auto& entry : fs::directory_iterator(corpus)) {
         const std::string name = entry.path().filename().string();
         const std::string dir = entry.path().string() + "/";
         SCOPED_TRACE(name + " in " + dir);
-        const program::Outcome first = start(script, dir, root + name + ".first.log");
+        const std::string firstLog = root + name + ".first.log";
+        const program::Outcome first = start(caseScript, dir, firstLog);
         EXPECT_TRUE(first.exitedOk()) << "status " << first.status << (first.hung ? " (hung)" : "") << "\n"
-                                      << program::readText(root + name + ".first.log");
+                                      << program::readText(firstLog);
         const std::string secondLog = root + name + ".second.log";
         const program::Outcome second = start(script, dir, secondLog);
-        ASSERT_TRUE(second.exitedOk()) << "status " << second.status << (second.hung ? " (hung)" : "");
+        EXPECT_TRUE(second.exitedOk()) << "status " << second.status << (second.hung ? " (hung)" : "");
+        crashed += !first.exitedOk() || !second.exitedOk();
         const std::string log = program::readText(secondLog);
+        reports += sanitizerReport(program::readText(firstLog)) || sanitizerReport(log);
+        ++tried;
+        if (!second.exitedOk()) continue;
         EXPECT_NE(log.find("new GameMan"), std::string::npos) << log;
         EXPECT_NE(log.find("データ保存に成功"), std::string::npos) << log;
         EXPECT_EQ(log.find("データ保存に失敗"), std::string::npos) << log;
@@ -90,11 +169,18 @@ TEST_P(HostileFilesTest, NoFileCrashesHangsOrLocksThePlayerOut) {
         EXPECT_EQ(savefile::dump(dir + "user.db").find("[system]\n[state]"), std::string::npos) << "nothing saved";
         EXPECT_EQ(savefile::integrity(dir + "master.db"), "ok");
         EXPECT_EQ(savefile::shape(dir + "master.db"), savefile::shape(SHIPPED_MASTER)) << "the content is gone";
-        ++tried;
+        if (keepsProgress(name)) {
+            const bool fell = savefile::progress(dir + "user.db").below(before);
+            EXPECT_FALSE(fell) << "progress lost";
+            lost += fell;
+        }
         if (!HasFailure()) fs::remove_all(dir);
     }
     EXPECT_GT(tried, 0);
     savefile::figure("hostile_files_tried", tried);
+    savefile::figure("hostile_files_crashed", crashed);
+    savefile::figure("hostile_files_sanitizer_reports", reports);
+    savefile::figure("hostile_files_progress_lost", lost);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, HostileFilesTest, ::testing::Range(0, SHARDS));

@@ -13,6 +13,7 @@
 // written ("name width height" a line).
 
 #include "PictureTable.h"
+#include "white_png.h"
 
 #include "platform/AssetNames.h"
 
@@ -30,15 +31,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// PNGs with their pixels stored uncompressed, so that each test decodes them at about the speed
+// of a copy; the splash's JPEG through SDL_image.
 bool writeWhite(const asset_check::TablePicture& picture, const fs::path& file) {
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
+    if (file.extension() != ".jpg") {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << whitePng(picture.width, picture.height);
+        return bool(out);
+    }
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         SDL_CreateRGBSurfaceWithFormat(0, picture.width, picture.height, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
     if (!surface || SDL_FillRect(surface.get(), nullptr, 0xffffffffu) != 0) return false;
-    const int saved = file.extension() == ".jpg" ? IMG_SaveJPG(surface.get(), file.c_str(), 90)
-                                                 : IMG_SavePNG(surface.get(), file.c_str());
-    return saved == 0;
+    return IMG_SaveJPG(surface.get(), file.c_str(), 90) == 0;
 }
 
 // The names the table holds for guests from `guests` on and foods from `foods` on (zero-based
@@ -97,7 +103,7 @@ int main(int argc, char** argv) {
     const fs::path root = argv[3];
     std::error_code ignored;
     fs::remove_all(root, ignored);
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    IMG_Init(IMG_INIT_JPG);
     std::ofstream stamp;
     bool ok = true;
     for (const asset_check::TablePicture& picture : pictures) {

@@ -51,6 +51,9 @@ public:
     void visit(Renderer& renderer, const DrawState& parentState) override;
 
 private:
+    // A fade needs its scene and colour: the plain init() is kept out of reach.
+    using TransitionScene::init;
+
     Color3B color;
     RefPtr<Texture> target;   // the scene being faded, drawn offscreen
 };
