@@ -7,6 +7,8 @@
 #include "data/GameSystemData.h"
 #include "data/MasterDB.h"
 
+#include "engine/Scheduler.h"
+
 #include <cstdint>
 
 namespace {
@@ -54,5 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     GameSystemData::getEndingMainEndId(1);
     GameSystemData::getEndingMainEndId(2);
     GameSystemData::getFoodInitLevel();
+    // What content that cannot serve posts for the main thread (the save kept as it is, an error
+    // box) would pile up here: no frame runs it.
+    engine::Scheduler::discardMainThreadTasks();
     return 0;
 }
