@@ -260,8 +260,12 @@ TEST_F(SaveNoticeTest, SavesThatFailAreToldOnceAndSavesThatWorkAgainAreToo) {
     EXPECT_EQ(notice.node->getPosition(), engine::Vec2(160, 505));
     EXPECT_EQ(stall()->mode, mode);   // nothing waits for the player
     EXPECT_EQ(closeButton(notice), nullptr);
-    play(10);   // ten more fail; the notice has faded and is not shown again
-    heardFromTheWriter();
+    // Ten more fail, each written before the next is handed over (the writer would otherwise
+    // fold waiting copies into one); the notice has faded and is not shown again.
+    for (int second = 0; second < 10; ++second) {
+        play(1);
+        heardFromTheWriter();
+    }
     EXPECT_TRUE(notices("cannot save").empty());
     EXPECT_GE(log.count("データ保存に失敗"), 10u);
 
