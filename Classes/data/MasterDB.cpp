@@ -79,8 +79,8 @@ void clearPlaceOf(const std::string& path) {
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
     if (!std::filesystem::exists(status) || std::filesystem::is_regular_file(status)) return;
-    const std::string aside = SetAside::nameFor(path, "not-a-file");
-    if (engine::FileUtils::getInstance()->renameFile(path, aside)) {
+    const std::string aside = SetAside::move(path, "not-a-file");
+    if (!aside.empty()) {
         engine::log("MasterDB: %s is not a file; moved it to %s", path.c_str(), aside.c_str());
     }
 }

@@ -6,13 +6,14 @@
 #include "data/CharacterData.h"
 #include "data/FoodDTO.h"
 #include "data/GuchiDTO.h"
+#include "data/PlayerRecordData.h"
 
 #include <map>
 #include <vector>
 
 class MasterRanges {
 public:
-    static constexpr int PRICE_MAX = 999999999;   // a price is at most what money can hold
+    static constexpr int PRICE_MAX = PlayerRecordData::MONEY_MAX;   // a price is at most what money can hold
     // The content's pay factors are 0..2, one guest-book tab each; a higher one still prices its
     // complaint (listed in no tab), at most ten times the price unit and ten regular points.
     static constexpr int PAY_FACTOR_MAX = 9;

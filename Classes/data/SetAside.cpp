@@ -17,3 +17,8 @@ std::string SetAside::nameFor(const std::string& path, const char* label) {
     for (int n = 2; files->isFileAtPath(name); ++n) name = base + "-" + std::to_string(n);
     return name;
 }
+
+std::string SetAside::move(const std::string& path, const char* label) {
+    const std::string aside = nameFor(path, label);
+    return engine::FileUtils::getInstance()->renameFile(path, aside) ? aside : std::string();
+}

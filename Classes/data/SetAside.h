@@ -11,5 +11,7 @@ namespace SetAside {
 /// `path` followed by ".<label>-YYYYMMDD-HHMMSS" (UTC, the engine's wall clock), with "-2",
 /// "-3", ... when that name is taken.
 std::string nameFor(const std::string& path, const char* label);
+/// Renames what is at `path` to nameFor(path, label); the new name, or "" when it stays.
+std::string move(const std::string& path, const char* label);
 
 }  // namespace SetAside

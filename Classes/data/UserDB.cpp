@@ -74,11 +74,11 @@ std::string unreadableReason(const std::string& path) {
     return reason;
 }
 
-/// Moves the file at `path` and its journal aside under SetAside::nameFor; logs what it did and why.
+/// Moves the file at `path` and its journal aside (SetAside); logs what it did and why.
 bool moveAside(const std::string& path, const char* label, const std::string& reason) {
     auto* files = engine::FileUtils::getInstance();
-    std::string aside = SetAside::nameFor(path, label);
-    if (!files->renameFile(path, aside)) {
+    const std::string aside = SetAside::move(path, label);
+    if (aside.empty()) {
         engine::log("UserDB: %s is %s (%s) and could not be moved aside", path.c_str(), label, reason.c_str());
         return false;
     }
@@ -338,14 +338,14 @@ void UserDB::setAsideForeignLog(const std::string& path) {
     const std::string log = path + "-wal";
     const std::string reason = SaveLogCheck::whyForeign(path, log);
     if (reason.empty()) return;
-    auto* files = engine::FileUtils::getInstance();
-    const std::string aside = SetAside::nameFor(log, "foreign");
-    if (!files->renameFile(log, aside)) {
+    const std::string aside = SetAside::move(log, "foreign");
+    if (aside.empty()) {
         engine::log("UserDB: %s does not belong to the save (%s) and could not be moved aside", log.c_str(),
                     reason.c_str());
         return;
     }
     // The index of the log that went; made anew from the file for the next log.
+    auto* files = engine::FileUtils::getInstance();
     if (files->isFileAtPath(path + "-shm")) files->removeFile(path + "-shm");
     engine::log("UserDB: %s does not belong to the save (%s); moved it to %s, the save goes on without it",
                 log.c_str(), reason.c_str(), aside.c_str());
