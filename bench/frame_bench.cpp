@@ -3,6 +3,13 @@
 // One frame of the stall's backdrop: its three full-screen pictures from the
 // build's asset tree, layered as the stall scene layers them, drawn by the
 // software renderer into a 640 x 1136 window as the headless program opens it.
+// The real game scene drawn, frame by frame (its update included, the
+// per-second save held back), in the headless application's window beside
+// one opaque full-screen copy there (the floor): the idle stall, the busy
+// stall (three guests, thirty balloons), the busy stall with a window open,
+// and the guest book and the stocking list opened over the busy stall.
+
+#include "stall_world.h"
 
 #include "SdlFontDevice.h"
 #include "SdlRenderDevice.h"
@@ -14,11 +21,15 @@
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
 
+#include "data/PlayerRecord.h"
+#include "stall/GameMan.h"
+
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -189,6 +200,98 @@ void BM_FrameStallBackdrop_SoftwareRender(benchmark::State& state) {
 }
 
 BENCHMARK(BM_FrameStallBackdrop_SoftwareRender)->Unit(benchmark::kMicrosecond);
+
+// --- The game scene, drawn -----------------------------------------------------
+// These run last: the world's application lives to the end of the process.
+
+/// Times drawn frames of the stall as `prepare` (untimed) left it.
+void timeDrawnFrames(benchmark::State& state, const std::function<void()>& prepare) {
+    StallWorld& w = world();
+    w.waitForAutoSaves();
+    prepare();
+    GameMan* stall = GameMan::GetInstance();
+    PlayerRecordData& r = PlayerRecord::getInstance()->data;
+    for (auto _ : state) {
+        stall->saveTimer = 0;
+        w.drawnFrame();
+        if (r.foodBalance < GameMan::FULL_POT / 2) r.foodBalance = GameMan::FULL_POT;
+    }
+}
+
+/// Lets `seconds` of undrawn frames pass (openings, fades and pop-in effects settle).
+void settle(float seconds) {
+    for (int frame = 0; frame < int(seconds * 60); ++frame) world().idleFrame();
+}
+
+/// A busy stall: three guests seated, thirty balloons floating.
+void openBusyStall() {
+    world().openStall(true);
+    world().fillBalloons();
+    settle(1);
+}
+
+/// A scene of one opaque full-screen picture: the least a frame costs.
+void BM_StallDraw_FloorCopy(benchmark::State& state) {
+    StallWorld& w = world();
+    w.waitForAutoSaves();
+    Scene* scene = Scene::create();
+    Sprite* backdrop = Sprite::create("bg03_01.png");   // opaque, 640 x 1136
+    if (!backdrop || backdrop->getContentSize() != Size(WIDTH, HEIGHT)) std::abort();
+    backdrop->setPosition(WIDTH / 2.0f, HEIGHT / 2.0f);
+    scene->addChild(backdrop);
+    Director::getInstance()->replaceScene(scene);
+    for (auto _ : state) w.drawnFrame();
+}
+
+void BM_StallDraw_Idle(benchmark::State& state) {
+    timeDrawnFrames(state, [] {
+        world().openStall(false);
+        settle(1);
+    });
+}
+
+void BM_StallDraw_Busy(benchmark::State& state) { timeDrawnFrames(state, openBusyStall); }
+
+void BM_StallDraw_BusyWithWindow(benchmark::State& state) {
+    timeDrawnFrames(state, [] {
+        openBusyStall();
+        GameMan* stall = GameMan::GetInstance();
+        stall->windowQueue.emplace_back(GameMan::WINDOW_NEW_GUEST, PlayerRecord::getInstance()->data.characterId[0]);
+        for (int frame = 0; !stall->propertyWindow; ++frame) {
+            if (frame == 600) std::abort();   // the window never opened
+            world().idleFrame();
+        }
+        settle(1);
+    });
+}
+
+void BM_StallDraw_GuestBook(benchmark::State& state) {
+    timeDrawnFrames(state, [] {
+        openBusyStall();
+        GameMan::GetInstance()->SetMenu(GameMan::MENU_GUEST);
+        if (GameMan::GetInstance()->menu != GameMan::MENU_GUEST) std::abort();
+        settle(1);
+    });
+}
+
+void BM_StallDraw_StockingList(benchmark::State& state) {
+    timeDrawnFrames(state, [] {
+        openBusyStall();
+        GameMan* stall = GameMan::GetInstance();
+        stall->SetMenu(GameMan::MENU_SIIRE);
+        stall->SiireSelectedTerm();   // as the "pick by hand" button does
+        stall->SiireManualInit();
+        if (stall->menu != GameMan::MENU_SIIRE_MANUAL) std::abort();
+        settle(1);
+    });
+}
+
+BENCHMARK(BM_StallDraw_FloorCopy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StallDraw_Idle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StallDraw_Busy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StallDraw_BusyWithWindow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StallDraw_GuestBook)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StallDraw_StockingList)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -18,132 +18,29 @@
 // BM_StallFrameWith30Balloons: BM_IdleStallFrameBetweenSaves with thirty
 // balloons floating (drift, kicks, the neighbour push, the per-frame slot
 // writes), no guests seated.
-#include "temp_dir.h"
+#include "stall_world.h"
 
-#include "data/SaveWriter.h"
-#include "data/GameSystemData.h"
 #include "data/GuchiDTO.h"
 #include "data/PlayerRecord.h"
-#include "platform/Util.h"
+#include "data/GameSystemData.h"
 #include "stall/BalloonMan.h"
-#include "screens/Food.h"
 #include "stall/GameMan.h"
-#include "stall/GameScene.h"
 #include "stall/GuestMan.h"
-
-#include "engine/Application.h"
-#include "engine/Clock.h"
-#include "engine/Director.h"
-#include "engine/Log.h"
-#include "engine/Renderer.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
-#include <memory>
-#include <string>
 #include <vector>
-
-namespace fs = std::filesystem;
 
 namespace {
 
-constexpr double START_TIME = 1700000000.0;
 constexpr double THIRTY_DAYS = 30.0 * 24 * 3600;
-
-double clockNow = START_TIME;
-
-/// A headless application on a temporary writable directory with the stall set up.
-class StallWorld {
-public:
-    StallWorld() {
-        engine::setLogSink([](const std::string&) {});   // quiet
-        if (scratch.path().empty()) std::abort();
-        engine::ApplicationConfig config;
-        config.headless = true;
-        config.assetRoot = ODEN_ASSET_DIR;
-        config.writablePath = root;
-        app = std::make_unique<engine::Application>(config);
-        if (!app->open()) std::abort();
-        corva::Util::setResourcePaths();
-        corva::Util::setDesignResolutionSize();
-        GameSystemData::initGameSystemData();
-        Food::Init();
-        PlayerRecordData& r = PlayerRecord::getInstance()->data;
-        r.init = 0;
-        r.foodBalance = GameMan::FULL_POT;
-        r.lastTime = START_TIME;
-        engine::setWallClock([] { return clockNow; });
-
-        GameMan::GetInstance()->SeedRandom(1);
-        engine::Director::getInstance()->runWithScene(GameScene::createScene());
-    }
-    ~StallWorld() {
-        app.reset();
-        PlayerRecord::destroyInstance();
-        engine::resetWallClock();
-    }
-
-    /// One main-loop frame of 1/60 s, the clock moved along, without drawing.
-    void idleFrame() {
-        engine::Director* director = engine::Director::getInstance();
-        engine::Renderer* renderer = director->getRenderer();
-        director->setRenderer(nullptr);
-        clockNow += 1.0 / 60;
-        director->mainLoop(1.0f / 60);
-        director->setRenderer(renderer);
-    }
-
-    /// Replaces the stall by a new one on the record as it stands: a full pot, no balloons, and
-    /// the first three guests of the content seated or every seat empty.
-    void openStall(bool seated) {
-        PlayerRecordData& r = PlayerRecord::getInstance()->data;
-        const std::vector<int>& cast = GameSystemData::getGuestAllIds();
-        if (cast.size() < 3) std::abort();
-        for (size_t seat = 0; seat < 3; ++seat) {
-            r.characterId[seat] = seated ? cast[seat] : -1;
-            r.status[seat] = seated ? 1 : 4;
-            r.guchiQuantityCount[seat] = 30;
-            r.guchiPopCount[seat] = 0;
-            r.guestStateTime[seat] = 0;
-            r.guestInterval[seat] = 0;
-            r.guestCharge[seat] = 0;
-        }
-        r.balloonGuchiId.fill(0);
-        r.foodBalance = GameMan::FULL_POT;
-        r.lastTime = clockNow;
-        GameMan::GetInstance()->SeedRandom(1);
-        engine::Director::getInstance()->replaceScene(GameScene::createScene());
-        idleFrame();   // the new scene enters and sets its stall up
-        clockNow -= 1.0 / 60;
-        r.lastTime = clockNow;
-    }
-
-    /// Waits for every save handed to the writer so far, then runs the frame that takes the
-    /// auto-save's post to the main thread. (A 30-day frame auto-saves only in play, not while
-    /// a popup it queued is open, so the writer is flushed rather than the posts counted.)
-    void waitForAutoSaves() {
-        SaveWriter::flush();
-        engine::Director::getInstance()->mainLoop(1.0f / 60);
-    }
-
-private:
-    TempDir scratch{"oden_stall_bench"};
-    std::string root = scratch.file("");   // ends in '/'
-    std::unique_ptr<engine::Application> app;
-};
-
-StallWorld& world() {
-    static StallWorld w;
-    return w;
-}
 
 void BM_IdleStallFrame(benchmark::State& state) {
     StallWorld& w = world();
     PlayerRecordData& r = PlayerRecord::getInstance()->data;
-    r.lastTime = clockNow;
+    r.lastTime = w.now();
     for (auto _ : state) {
         w.idleFrame();
         if (r.foodBalance < GameMan::FULL_POT / 2) r.foodBalance = GameMan::FULL_POT;   // never runs dry
@@ -155,7 +52,7 @@ void BM_IdleStallFrameBetweenSaves(benchmark::State& state) {
     StallWorld& w = world();
     GameMan* stall = GameMan::GetInstance();
     PlayerRecordData& r = PlayerRecord::getInstance()->data;
-    r.lastTime = clockNow;
+    r.lastTime = w.now();
     for (auto _ : state) {
         stall->saveTimer = 0;
         w.idleFrame();
@@ -174,8 +71,8 @@ void timeFirstFrameAfter30Days(benchmark::State& state, const std::function<void
         prepare();
         GameMan* stall = GameMan::GetInstance();
         stall->saveTimer = 0;   // the per-second save is BM_IdleStallFrame's
-        r.lastTime = clockNow;
-        clockNow += THIRTY_DAYS;
+        r.lastTime = w.now();
+        w.advanceClock(THIRTY_DAYS);
         state.ResumeTiming();
         stall->Update(1.0f / 60);
     }
@@ -201,7 +98,7 @@ void BM_StallFrameWith30Balloons(benchmark::State& state) {
     }
     PlayerRecordData& r = PlayerRecord::getInstance()->data;
     r.foodBalance = GameMan::FULL_POT;
-    r.lastTime = clockNow;
+    r.lastTime = w.now();
     for (auto _ : state) {
         stall->saveTimer = 0;
         w.idleFrame();
@@ -223,12 +120,7 @@ void BM_BusyStallFrame(benchmark::State& state) {
     w.openStall(true);
     GameMan* stall = GameMan::GetInstance();
     BalloonMan* balloons = stall->GetBalloonMan();
-    for (int seat = 0; balloons->CanAddText(); seat = (seat + 1) % 3) {
-        const int guest = PlayerRecord::getInstance()->data.characterId[size_t(seat)];
-        const auto complaints = BalloonMan::GetBalloonDataArray(guest);
-        if (complaints.empty()) std::abort();
-        balloons->AddText(seat, complaints.begin()->second, 1.0f);
-    }
+    w.fillBalloons();
     PlayerRecordData& r = PlayerRecord::getInstance()->data;
     for (auto _ : state) {
         stall->saveTimer = 0;
