@@ -146,7 +146,7 @@ void Director::mainLoop(float dt) {
 void Director::drawScene() {
     if (!renderer) return;
     renderer->beginFrame(clearColor);
-    if (runningScene) runningScene->visit(*renderer, DrawState());
+    if (runningScene) runningScene->visitFrame(*renderer, designSize);
     renderer->endFrame();
 }
 

@@ -301,6 +301,45 @@ DrawState Node::childState(const DrawState& parentState) const {
     return own;
 }
 
+void Node::visitFrame(Renderer& renderer, const Size& area) {
+    std::vector<const Node*> coverPath;
+    DrawState root;
+    if (findCover(root, area, coverPath)) root.coverPath = &coverPath;
+    visit(renderer, root);
+}
+
+bool Node::findCover(const DrawState& parentState, const Size& area, std::vector<const Node*>& path) {
+    if (!visible) return false;
+    DrawState own = childState(parentState);
+    DrawState forChildren = own;
+    if (!cascadeOpacity) forChildren.opacity = 255;
+    if (!cascadeColor) forChildren.color = Color3B::WHITE;
+    path.push_back(this);
+    if (!drawsChildrenInPlace()) {
+        if (coversOpaquely(own, area)) return true;
+        path.pop_back();
+        return false;
+    }
+    const std::vector<Node*>& sorted = getSortedChildren();
+    size_t i = sorted.size();
+    for (; i > 0 && sorted[i - 1]->localZOrder >= 0; --i) {
+        if (sorted[i - 1]->findCover(forChildren, area, path)) return true;
+    }
+    if (coversOpaquely(own, area)) return true;
+    for (; i > 0; --i) {
+        if (sorted[i - 1]->findCover(forChildren, area, path)) return true;
+    }
+    path.pop_back();
+    return false;
+}
+
+bool Node::coversArea(const AffineTransform& m, const Size& size, const Size& area) {
+    if (m.b != 0 || m.c != 0) return false;   // turned or skewed: not worth the geometry
+    const Vec2 p0 = m.apply(Vec2(0, 0)), p1 = m.apply(Vec2(size.width, size.height));
+    return std::min(p0.x, p1.x) <= 0 && std::max(p0.x, p1.x) >= area.width && std::min(p0.y, p1.y) <= 0 &&
+           std::max(p0.y, p1.y) >= area.height;
+}
+
 void Node::visit(Renderer& renderer, const DrawState& parentState) {
     if (!visible) return;
     DrawState own = childState(parentState);
@@ -309,6 +348,26 @@ void Node::visit(Renderer& renderer, const DrawState& parentState) {
     if (!cascadeColor) forChildren.color = Color3B::WHITE;
     const std::vector<Node*>& sorted = getSortedChildren();
     size_t i = 0;
+    // On the way to the covering node: what this node would draw before its child on the path is hidden.
+    const std::vector<const Node*>* path = parentState.coverPath;
+    const size_t depth = parentState.coverDepth;
+    const bool onPath = path && depth + 1 < path->size() && (*path)[depth] == this;
+    if (onPath) {
+        const Node* next = (*path)[depth + 1];
+        while (i < sorted.size() && sorted[i] != next) ++i;
+        if (i < sorted.size()) {
+            DrawState towardsCover = forChildren;
+            towardsCover.coverPath = path;
+            towardsCover.coverDepth = depth + 1;
+            sorted[i++]->visit(renderer, towardsCover);
+            if (next->localZOrder >= 0) {
+                for (; i < sorted.size(); ++i) sorted[i]->visit(renderer, forChildren);
+                return;
+            }
+        } else {
+            i = 0;   // the path is stale: draw everything
+        }
+    }
     for (; i < sorted.size() && sorted[i]->localZOrder < 0; ++i) sorted[i]->visit(renderer, forChildren);
     draw(renderer, own);
     for (; i < sorted.size(); ++i) sorted[i]->visit(renderer, forChildren);

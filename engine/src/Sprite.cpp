@@ -60,6 +60,14 @@ void Sprite::setTextureRect(const Rect& rect) {
     setContentSize(rect.size);
 }
 
+bool Sprite::coversOpaquely(const DrawState& own, const Size& area) const {
+    if (!texture || !texture->isOpaque() || own.opacity != 255) return false;
+    const bool insidePicture = textureRect.getMinX() >= 0 && textureRect.getMinY() >= 0 &&
+                               textureRect.getMaxX() <= float(texture->getPixelsWide()) &&
+                               textureRect.getMaxY() <= float(texture->getPixelsHigh());
+    return insidePicture && coversArea(own.transform, getContentSize(), area);
+}
+
 void Sprite::draw(Renderer& renderer, const DrawState& own) {
     if (!texture) return;
     renderer.drawQuad(*texture, textureRect, own.transform, getContentSize(), Color4B(own.color, own.opacity),

@@ -106,7 +106,7 @@ void TransitionFade::visit(Renderer& renderer, const DrawState& parentState) {
     Color4B backdrop = Director::getInstance()->getClearColor();
     backdrop.a = 255;
     renderer.pushRenderTarget(*target, backdrop);
-    shown->visit(renderer, DrawState());
+    shown->visitFrame(renderer, Size(float(width), float(height)));
     renderer.popRenderTarget();
     renderer.drawQuad(*target, Rect(0, 0, float(width), float(height)), parentState.transform,
                       Size(float(width), float(height)), Color4B(255, 255, 255, alpha));

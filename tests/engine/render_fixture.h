@@ -16,10 +16,12 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine_test {
 
@@ -36,6 +38,31 @@ inline ::testing::AssertionResult colorNear(const engine::Color4B& actual, const
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << "got " << describe(actual) << ", expected " << describe(expected);
+}
+
+/// How far two drawn frames are apart: the largest difference of one colour channel, and the
+/// number of pixels that differ at all.
+struct PixelDifference {
+    int maxChannel = 0;
+    size_t pixels = 0;
+};
+
+inline std::string describe(const PixelDifference& d) {
+    return "max channel difference " + std::to_string(d.maxChannel) + " over " + std::to_string(d.pixels) +
+           " pixel(s)";
+}
+
+/// Compares two frames of RGBA pixels of the same size (alpha left out).
+inline PixelDifference compareFrames(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    PixelDifference d;
+    if (a.size() != b.size()) return PixelDifference{256, std::max(a.size(), b.size()) / 4};
+    for (size_t p = 0; p + 3 < a.size(); p += 4) {
+        int worst = 0;
+        for (size_t c = 0; c < 3; ++c) worst = std::max(worst, std::abs(int(a[p + c]) - int(b[p + c])));
+        d.maxChannel = std::max(d.maxChannel, worst);
+        if (worst > 0) ++d.pixels;
+    }
+    return d;
 }
 
 class RenderFixture : public ::testing::Test {
@@ -86,6 +113,16 @@ protected:
     void drawFrame() {
         engine::Director::getInstance()->drawScene();
         SDL_RenderFlush(sdl);
+    }
+
+    /// The whole output as drawn so far, RGBA row by row from the top.
+    std::vector<uint8_t> outputPixels() const {
+        std::vector<uint8_t> pixels(size_t(surface->w) * size_t(surface->h) * 4);
+        for (int y = 0; y < surface->h; ++y) {
+            const auto* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+            std::copy(row, row + surface->w * 4, pixels.begin() + ptrdiff_t(y) * surface->w * 4);
+        }
+        return pixels;
     }
 
     /// The output pixel under design point (x, y), y up (no letterbox: the default output).

@@ -16,10 +16,9 @@ namespace {
 /// A texture that owns its SDL_Texture; `opaque` when its picture has no alpha channel.
 class SdlTexture final : public Texture {
 public:
-    SdlTexture(SDL_Texture* t, int w, int h, bool o) : Texture(w, h), handle(t), opaque(o) {}
+    SdlTexture(SDL_Texture* t, int w, int h, bool opaque) : Texture(w, h, opaque), handle(t) {}
     ~SdlTexture() override { SDL_DestroyTexture(handle); }
     SDL_Texture* handle;
-    bool opaque;
 };
 
 const SdlTexture& asSdl(const Texture& texture) {
@@ -157,7 +156,7 @@ void SdlRenderDevice::drawSprite(const Texture& texture, const Rect& source, con
     // An opaque picture copied as it is needs no blending; the software
     // renderer has no fast blender for pictures without alpha. The mode is set
     // on every draw: the same texture may be drawn faded later in the frame.
-    const bool copy = drawn.opaque && color == Color4B::WHITE;
+    const bool copy = drawn.isOpaque() && color == Color4B::WHITE;
     SDL_SetTextureBlendMode(handle, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(handle, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(handle, color.a);

@@ -36,6 +36,10 @@ public:
 
     void visit(Renderer& renderer, const DrawState& parentState) override;
 
+protected:
+    /// An active grid draws the children into a target first.
+    bool drawsChildrenInPlace() const override { return !isGridActive(); }
+
 private:
     int columns = 0;
     int rows = 0;

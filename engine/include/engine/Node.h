@@ -16,6 +16,7 @@
 namespace engine {
 
 class Action;
+class Node;
 class Renderer;
 class Scene;
 
@@ -24,6 +25,10 @@ struct DrawState {
     AffineTransform transform;   // node-to-world of the parent
     uint8_t opacity = 255;       // parent's displayed opacity (when it cascades)
     Color3B color;               // parent's displayed colour (when it cascades)
+    // The frame's root down to the last node in drawing order that covers the whole frame
+    // opaquely (null: none); what is drawn before that node is hidden by it and left out.
+    const std::vector<const Node*>* coverPath = nullptr;
+    size_t coverDepth = 0;       // the place on coverPath of the node this state is handed to
 };
 
 class Node : public Ref {
@@ -154,6 +159,9 @@ public:
     void unscheduleAllCallbacks();
 
     // --- Drawing --------------------------------------------------------
+    /// Draws this node and its subtree as a whole frame of `area` (design units from the origin,
+    /// the screen or a render target): what an opaque node covering all of it hides is left out.
+    void visitFrame(Renderer& renderer, const Size& area);
     /// Draws this node and its subtree (skipped when invisible).
     virtual void visit(Renderer& renderer, const DrawState& parentState);
     /// Draws the node's own content with its world transform.
@@ -164,9 +172,20 @@ protected:
 
     /// Draw state of this node given its parent's.
     DrawState childState(const DrawState& parentState) const;
+    /// True when the node's own content, drawn with `own`, is opaque over all of (0,0)-(area).
+    virtual bool coversOpaquely(const DrawState& /*own*/, const Size& /*area*/) const { return false; }
+    /// True when the local rectangle (0,0)-(size) placed by `transform` holds all of (0,0)-(area)
+    /// (only transforms that neither turn nor skew count).
+    static bool coversArea(const AffineTransform& transform, const Size& size, const Size& area);
+    /// False for nodes whose visit draws their children otherwise than in place (into a target,
+    /// or not at all): the search for a covering node does not look inside them.
+    virtual bool drawsChildrenInPlace() const { return true; }
 
 private:
     void insertChild(Node* child, int z, int tag);
+    /// Looks through the subtree, last drawn first, for a node covering `area`; on finding one,
+    /// `path` ends with it and true is returned (else `path` is as it came).
+    bool findCover(const DrawState& parentState, const Size& area, std::vector<const Node*>& path);
     void detachChild(Node* child, size_t index, bool cleanup);
 
     // geometry

@@ -29,6 +29,10 @@ public:
     bool init(const Color4B& color, float width, float height);
     bool init() override;
     void draw(Renderer& renderer, const DrawState& own) override;
+
+protected:
+    /// At full opacity over the whole area.
+    bool coversOpaquely(const DrawState& own, const Size& area) const override;
 };
 
 }  // namespace engine

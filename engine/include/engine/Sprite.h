@@ -45,6 +45,10 @@ public:
 
     void draw(Renderer& renderer, const DrawState& own) override;
 
+protected:
+    /// An opaque picture shown whole, at full opacity, over the whole area.
+    bool coversOpaquely(const DrawState& own, const Size& area) const override;
+
 private:
     RefPtr<Texture> texture;
     Rect textureRect;

@@ -50,6 +50,10 @@ public:
     bool init(float duration, Scene* scene, const Color3B& color);
     void visit(Renderer& renderer, const DrawState& parentState) override;
 
+protected:
+    /// Its scenes are drawn into a target, each as a frame of its own.
+    bool drawsChildrenInPlace() const override { return false; }
+
 private:
     // A fade needs its scene and colour: the plain init() is kept out of reach.
     using TransitionScene::init;
