@@ -5,6 +5,7 @@
 #include "engine/TextureCache.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -69,20 +70,51 @@ void Scale9Sprite::draw(Renderer& renderer, const DrawState& own) {
     if (!texture || content.width <= 0 || content.height <= 0) return;
     Size original = getOriginalSize();
     Rect middle = effectiveInsets();
-    // Texture columns left to right and rows top to bottom; node rows bottom to top.
-    float u[4] = {0, middle.getMinX() / original.width, middle.getMaxX() / original.width, 1};
-    float v[4] = {1, middle.getMaxY() / original.height, middle.getMinY() / original.height, 0};
+    // Picture columns left to right and rows top to bottom; node rows bottom to top.
+    float columns[4] = {0, middle.getMinX(), middle.getMaxX(), original.width};
+    float rows[4] = {original.height, middle.getMaxY(), middle.getMinY(), 0};
     float x[4], y[4];
     spans(content.width, middle.getMinX(), original.width - middle.getMaxX(), x);
     spans(content.height, original.height - middle.getMaxY(), middle.getMinY(), y);
     Color4B color(own.color, own.opacity);
+    // Unturned and on whole units, sprite copies meet without gaps and cost far less than triangles.
+    if (content == original && edgesLandOnWholeUnits(own.transform, {x[0], x[3]}, {y[0], y[3]})) {
+        renderer.drawQuad(*texture, Rect(0, 0, original.width, original.height), own.transform, content, color);
+        return;
+    }
+    if (edgesLandOnWholeUnits(AffineTransform(), {columns[1], columns[2]}, {rows[1], rows[2]}) &&
+        edgesLandOnWholeUnits(own.transform, {x[0], x[1], x[2], x[3]}, {y[0], y[1], y[2], y[3]})) {
+        for (int row = 0; row < 3; ++row) {
+            for (int col = 0; col < 3; ++col) {
+                Rect source(columns[col], rows[row + 1], columns[col + 1] - columns[col], rows[row] - rows[row + 1]);
+                Size cell(x[col + 1] - x[col], y[row + 1] - y[row]);
+                renderer.drawQuad(*texture, source, own.transform * AffineTransform::translation(x[col], y[row]),
+                                  cell, color);
+            }
+        }
+        return;
+    }
     vertices.clear();
     for (int row = 0; row < 4; ++row) {
         for (int col = 0; col < 4; ++col) {
-            vertices.push_back({own.transform.apply(Vec2(x[col], y[row])), color, Vec2(u[col], v[row])});
+            vertices.push_back({own.transform.apply(Vec2(x[col], y[row])), color,
+                                Vec2(columns[col] / original.width, rows[row] / original.height)});
         }
     }
     renderer.drawTriangles(texture.get(), vertices, indices);
+}
+
+bool Scale9Sprite::edgesLandOnWholeUnits(const AffineTransform& m, std::initializer_list<float> x,
+                                         std::initializer_list<float> y) {
+    if (m.b != 0 || m.c != 0) return false;
+    auto whole = [](float value) { return std::fabs(value - std::round(value)) <= 1e-3f; };
+    for (float at : x) {
+        if (!whole(m.a * at + m.tx)) return false;
+    }
+    for (float at : y) {
+        if (!whole(m.d * at + m.ty)) return false;
+    }
+    return true;
 }
 
 }  // namespace engine

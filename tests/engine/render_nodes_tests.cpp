@@ -10,6 +10,7 @@
 #include "engine/Texture.h"
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 using engine::Color4B;
@@ -216,4 +217,131 @@ TEST(RendererPaths, QuadsGoAsSpriteCopiesOrTriangles) {
         EXPECT_LE(v.uv.y, 0.5f);
     }
     EXPECT_EQ(device.vertices[2].position, skewed.apply(Vec2(10, 10)));
+}
+
+// A 9-slice is one sprite copy at its picture's size, nine when stretched with
+// every cell edge on whole units and pixels, and 18 triangles when turned, off
+// whole units, or cut at fractions of a pixel (default thirds of 32 pixels).
+TEST(RendererPaths, NineSlicesGoAsCopiesUnlessTheyCannot) {
+    RecordingDevice device;
+    NoFonts fonts;
+    engine::Renderer renderer(device, fonts);
+    RecordingDevice::FakeTexture picture(30, 30), thirds(32, 32);
+    const engine::AffineTransform placed = engine::AffineTransform::translation(220, 518);
+    const struct {
+        const char* what;
+        engine::Texture* texture;
+        Size size;
+        engine::AffineTransform transform;
+        size_t copies;
+    } cases[] = {
+        {"picture size", &picture, Size(30, 30), placed, 1},
+        {"stretched", &picture, Size(200, 100), placed, 9},
+        {"mirrored", &picture, Size(200, 100), placed * engine::AffineTransform::scaling(-1, 1), 9},
+        {"half a unit off", &picture, Size(30, 30), engine::AffineTransform::translation(220.5f, 518), 0},
+        {"turned", &picture, Size(30, 30), placed * engine::AffineTransform::rotationClockwise(90), 0},
+        {"thirds at picture size", &thirds, Size(32, 32), placed, 1},
+        {"thirds stretched", &thirds, Size(100, 100), placed, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Scale9Sprite* panel = engine::Scale9Sprite::createWithTexture(c.texture, Rect());
+        panel->setContentSize(c.size);
+        device.sprites.clear();
+        device.vertices.clear();
+        engine::DrawState own;
+        own.transform = c.transform;
+        panel->draw(renderer, own);
+        EXPECT_EQ(device.sprites.size(), c.copies);
+        EXPECT_EQ(device.vertices.size(), c.copies ? 0u : 16u);
+    }
+}
+
+namespace {
+
+/// A 30 x 30 picture with 10-pixel corners whose every pixel differs, with alpha falling to the right.
+Color4B panelPixel(int x, int y) {
+    return Color4B(uint8_t(40 + x * 7), uint8_t(250 - y * 7), 128, uint8_t(255 - x * 3));
+}
+
+/// What a 9-slice of that picture at `size` with its bottom left at `origin` looks like as 18
+/// triangles: columns and rows of the picture at 0, 10, 20, 30 pixels, stretched to the size.
+void drawPanelAsTriangles(engine::Renderer& renderer, engine::Texture* texture, Vec2 origin, Size size, bool mirrored) {
+    const float x[4] = {0, 10, size.width - 10, size.width}, y[4] = {0, 10, size.height - 10, size.height};
+    const float u[4] = {0, 1 / 3.0f, 2 / 3.0f, 1}, v[4] = {1, 2 / 3.0f, 1 / 3.0f, 0};
+    std::vector<engine::Vertex> grid;
+    for (int row = 0; row < 4; ++row) {
+        for (int col = 0; col < 4; ++col) {
+            const float px = mirrored ? origin.x + size.width - x[col] : origin.x + x[col];
+            grid.push_back({Vec2(px, origin.y + y[row]), WHITE, Vec2(u[col], v[row])});
+        }
+    }
+    std::vector<int> cells;
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const int corner = row * 4 + col;
+            cells.insert(cells.end(), {corner, corner + 1, corner + 5, corner, corner + 5, corner + 4});
+        }
+    }
+    renderer.drawTriangles(texture, grid, cells);
+}
+
+}  // namespace
+
+// Unturned 9-slices on whole units are drawn as sprite copies. At the
+// picture's size that is the picture exactly, as a sprite draws it. Against
+// the 18 triangles drawn before, plain, mirrored and stretched, the frames
+// stay within 10 of a channel on a picture whose neighbouring pixels differ
+// by 7: SDL's software triangles sample up to one pixel beside the copies.
+TEST_F(RenderNodes, NineSliceCopiesLookAsTheTrianglesDo) {
+    const std::string path = writePng("gradient-panel.png", 30, 30, panelPixel);
+    const struct {
+        const char* what;
+        Size size;
+        bool mirrored;
+    } cases[] = {
+        {"picture size", Size(30, 30), false},
+        {"picture size, mirrored", Size(30, 30), true},
+        {"stretched", Size(200, 100), false},
+        {"stretched, mirrored", Size(200, 100), true},
+    };
+    engine::Scene* scene = runScene();
+    auto drawWithout = [&](engine::Node* hidden, const std::function<void()>& extra) {
+        hidden->setVisible(false);
+        renderer->beginFrame(Color4B(0, 0, 0, 255));
+        scene->visit(*renderer, engine::DrawState());
+        extra();
+        renderer->endFrame();
+        SDL_RenderFlush(sdl);
+        hidden->setVisible(true);
+        return outputPixels();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        scene->removeAllChildren();
+        scene->addChild(LayerColor::create(Color4B(30, 60, 90, 255)));
+        engine::Scale9Sprite* panel = engine::Scale9Sprite::create(path, Rect(10, 10, 10, 10));
+        panel->setContentSize(c.size);
+        panel->setAnchorPoint(Vec2(0, 0));
+        panel->setPosition(c.mirrored ? 220 + c.size.width : 220, 518);
+        if (c.mirrored) panel->setScaleX(-1);
+        scene->addChild(panel);
+        drawFrame();
+        const std::vector<uint8_t> copies = outputPixels();
+
+        const std::vector<uint8_t> triangles = drawWithout(panel, [&] {
+            drawPanelAsTriangles(*renderer, panel->getTexture(), Vec2(220, 518), c.size, c.mirrored);
+        });
+        const engine_test::PixelDifference difference = engine_test::compareFrames(copies, triangles);
+        EXPECT_LE(difference.maxChannel, 10) << engine_test::describe(difference);
+
+        if (c.size != Size(30, 30)) continue;
+        engine::Sprite* sprite = engine::Sprite::create(path);
+        sprite->setAnchorPoint(Vec2(0, 0));
+        sprite->setPosition(panel->getPosition());
+        sprite->setScaleX(panel->getScaleX());
+        scene->addChild(sprite);
+        const engine_test::PixelDifference fromSprite = engine_test::compareFrames(copies, drawWithout(panel, [] {}));
+        EXPECT_EQ(fromSprite.pixels, 0u) << engine_test::describe(fromSprite);
+    }
 }

@@ -4,12 +4,19 @@
 // Cap insets name the middle rectangle in texture pixels from the top left;
 // an empty rectangle means the middle third of each side. When the content is
 // smaller than the corners, the corners shrink to fit.
+//
+// Unturned, with its edges on whole design units, a 9-slice at its picture's
+// size is drawn as one sprite copy; stretched, with every cell edge on whole
+// units and pixels, as nine copies; otherwise as 18 textured triangles.
+// Stretched cells copied are filtered as sprites are, where triangles sample
+// the nearest pixel.
 #pragma once
 
 #include "engine/Node.h"
 #include "engine/RenderDevice.h"
 #include "engine/Texture.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -37,6 +44,10 @@ public:
 private:
     /// The middle rectangle in effect, inside the texture.
     Rect effectiveInsets() const;
+    /// True when `transform` neither turns nor skews and puts the vertical edges at `x` and the
+    /// horizontal ones at `y` on whole units.
+    static bool edgesLandOnWholeUnits(const AffineTransform& transform, std::initializer_list<float> x,
+                                      std::initializer_list<float> y);
 
     RefPtr<Texture> texture;
     Rect capInsets;
