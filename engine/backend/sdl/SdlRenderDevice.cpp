@@ -14,11 +14,17 @@ namespace engine {
 namespace {
 
 /// A texture that owns its SDL_Texture; `opaque` when its picture has no alpha channel.
+/// `fadedCopies` (the device's, or null) holds faded copies of pictures that never change.
 class SdlTexture final : public Texture {
 public:
-    SdlTexture(SDL_Texture* t, int w, int h, bool opaque) : Texture(w, h, opaque), handle(t) {}
-    ~SdlTexture() override { SDL_DestroyTexture(handle); }
+    SdlTexture(SDL_Texture* t, int w, int h, bool opaque, SdlFadedCopies* copies)
+        : Texture(w, h, opaque), handle(t), fadedCopies(copies) {}
+    ~SdlTexture() override {
+        if (fadedCopies) fadedCopies->forget(handle);
+        SDL_DestroyTexture(handle);
+    }
     SDL_Texture* handle;
+    SdlFadedCopies* fadedCopies;
 };
 
 const SdlTexture& asSdl(const Texture& texture) {
@@ -50,6 +56,7 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* r, uint32_t targetFormat) : rende
     SDL_RendererInfo info;
     software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (!software) return;
+    fadedCopies = std::make_unique<SdlFadedCopies>(renderer);
     // Opaque pictures in the target's own layout are blitted as a plain copy.
     // Pictures with alpha keep SDL's layout (straight RGBA as decoded): in the
     // target's layout SDL blends them with another blender that rounds edge
@@ -74,7 +81,9 @@ SDL_Texture* SdlRenderDevice::sdlTextureOf(const Texture& texture) {
     return handleOf(texture);
 }
 
-RefPtr<Texture> SdlRenderDevice::adopt(SDL_Texture* texture, const char* what, bool opaque) {
+size_t SdlRenderDevice::fadedCopyCount() const { return fadedCopies ? fadedCopies->copyCount() : 0; }
+
+RefPtr<Texture> SdlRenderDevice::adopt(SDL_Texture* texture, const char* what, bool opaque, bool fixed) {
     if (!texture) {
         log("cannot create a texture for %s: %s", what, SDL_GetError());
         return {};
@@ -82,7 +91,7 @@ RefPtr<Texture> SdlRenderDevice::adopt(SDL_Texture* texture, const char* what, b
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    RefPtr<Texture> result(new SdlTexture(texture, w, h, opaque));
+    RefPtr<Texture> result(new SdlTexture(texture, w, h, opaque, fixed ? fadedCopies.get() : nullptr));
     result->release();   // the RefPtr holds the only reference
     return result;
 }
@@ -97,7 +106,7 @@ RefPtr<Texture> SdlRenderDevice::fromPicture(SDL_Surface* picture, const char* n
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, converted ? converted : picture);
     SDL_FreeSurface(converted);
-    return adopt(texture, name, opaque);
+    return adopt(texture, name, opaque, true);
 }
 
 RefPtr<Texture> SdlRenderDevice::createTexture(const uint8_t* data, size_t size, const std::string& name) {
@@ -122,12 +131,12 @@ RefPtr<Texture> SdlRenderDevice::createTexture(const Image& image) {
         SDL_DestroyTexture(texture);
         texture = nullptr;
     }
-    return adopt(texture, "pixels", false);
+    return adopt(texture, "pixels", false, true);
 }
 
 RefPtr<Texture> SdlRenderDevice::createTargetTexture(int width, int height) {
     return adopt(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height),
-                 "a render target", false);
+                 "a render target", false, false);
 }
 
 void SdlRenderDevice::setTarget(Texture* t) {
@@ -153,13 +162,21 @@ void SdlRenderDevice::drawSprite(const Texture& texture, const Rect& source, con
                                  const Color4B& color) {
     const SdlTexture& drawn = asSdl(texture);
     SDL_Texture* handle = drawn.handle;
+    uint8_t alpha = color.a;
+    // A picture faded, untinted, is drawn from a copy with the opacity in its alpha once that pays.
+    if (drawn.fadedCopies && !drawn.isOpaque() && alpha < 255 && color.r == 255 && color.g == 255 && color.b == 255) {
+        if (SDL_Texture* faded = drawn.fadedCopies->find(handle, alpha)) {
+            handle = faded;
+            alpha = 255;
+        }
+    }
     // An opaque picture copied as it is needs no blending; the software
     // renderer has no fast blender for pictures without alpha. The mode is set
     // on every draw: the same texture may be drawn faded later in the frame.
     const bool copy = drawn.isOpaque() && color == Color4B::WHITE;
     SDL_SetTextureBlendMode(handle, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(handle, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(handle, color.a);
+    SDL_SetTextureAlphaMod(handle, alpha);
     SDL_Rect src{int(std::lround(source.origin.x)), int(std::lround(source.origin.y)),
                  int(std::lround(source.size.width)), int(std::lround(source.size.height))};
     SDL_FRect dst{center.x - size.width / 2, targetHeight() - center.y - size.height / 2, size.width,

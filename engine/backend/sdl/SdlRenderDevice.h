@@ -9,11 +9,16 @@
 // copied instead of blended (SDL's software renderer has no fast blender for
 // such pictures); on that renderer these pictures are also converted at load
 // to the pixel layout of the surface it draws into, so the copy is plain.
+// There, too, a picture drawn faded the same way again and again is drawn
+// from a copy with the opacity baked in (SdlFadedCopies.h).
 #pragma once
+
+#include "SdlFadedCopies.h"
 
 #include "engine/RenderDevice.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 struct SDL_Renderer;
@@ -38,6 +43,8 @@ public:
     SDL_Renderer* getSdlRenderer() const { return renderer; }
     /// The SDL texture behind a texture made by this device (owned by that texture).
     static SDL_Texture* sdlTextureOf(const Texture& texture);
+    /// Faded copies held now (see SdlFadedCopies.h); 0 off the software renderer.
+    size_t fadedCopyCount() const;
 
     RefPtr<Texture> createTexture(const uint8_t* data, size_t size, const std::string& name) override;
     RefPtr<Texture> createTexture(const Image& image) override;
@@ -55,12 +62,14 @@ private:
     float targetHeight() const;
     /// A texture with the picture's pixels in the layout chosen for it; `picture` stays the caller's.
     RefPtr<Texture> fromPicture(SDL_Surface* picture, const char* name);
-    RefPtr<Texture> adopt(SDL_Texture* texture, const char* what, bool opaque);
+    /// `fixed`: its pixels never change after this (not a render target).
+    RefPtr<Texture> adopt(SDL_Texture* texture, const char* what, bool opaque, bool fixed);
 
     SDL_Renderer* renderer;              // not owned
     bool software = false;               // SDL's software renderer (see drawTriangles)
     uint32_t opaqueFormat = 0;           // texture format for pictures without alpha (0 = SDL's choice)
     Texture* target = nullptr;           // current render target (nullptr = screen), kept alive by the Renderer's caller
+    std::unique_ptr<SdlFadedCopies> fadedCopies;   // software renderer only; outlives every texture made here
     std::vector<SDL_Vertex> converted;   // scratch for drawTriangles
 };
 
