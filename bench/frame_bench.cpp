@@ -223,11 +223,12 @@ void settle(float seconds) {
     for (int frame = 0; frame < int(seconds * 60); ++frame) world().idleFrame();
 }
 
-/// A busy stall: three guests seated, thirty balloons floating.
+/// A busy stall: three guests met before seated, thirty balloons floating.
 void openBusyStall() {
+    world().meetFirstGuests();
     world().openStall(true);
     world().fillBalloons();
-    settle(1);
+    settle(1.5f);   // the guests have faded in
 }
 
 /// A scene of one opaque full-screen picture: the least a frame costs.
@@ -243,10 +244,11 @@ void BM_StallDraw_FloorCopy(benchmark::State& state) {
     for (auto _ : state) w.drawnFrame();
 }
 
+// Its frames end before the first guest comes (five seconds after opening).
 void BM_StallDraw_Idle(benchmark::State& state) {
     timeDrawnFrames(state, [] {
         world().openStall(false);
-        settle(1);
+        settle(0.5f);
     });
 }
 
@@ -286,12 +288,14 @@ void BM_StallDraw_StockingList(benchmark::State& state) {
     });
 }
 
-BENCHMARK(BM_StallDraw_FloorCopy)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_StallDraw_Idle)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_StallDraw_Busy)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_StallDraw_BusyWithWindow)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_StallDraw_GuestBook)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_StallDraw_StockingList)->Unit(benchmark::kMicrosecond);
+// A fixed count of frames (four seconds of play), so that every run draws the same frames.
+constexpr int DRAWN_FRAMES = 240;
+BENCHMARK(BM_StallDraw_FloorCopy)->Unit(benchmark::kMicrosecond)->Iterations(DRAWN_FRAMES);
+BENCHMARK(BM_StallDraw_Idle)->Unit(benchmark::kMicrosecond)->Iterations(DRAWN_FRAMES);
+BENCHMARK(BM_StallDraw_Busy)->Unit(benchmark::kMicrosecond)->Iterations(DRAWN_FRAMES);
+BENCHMARK(BM_StallDraw_BusyWithWindow)->Unit(benchmark::kMicrosecond)->Iterations(DRAWN_FRAMES);
+BENCHMARK(BM_StallDraw_GuestBook)->Unit(benchmark::kMicrosecond)->Iterations(DRAWN_FRAMES);
+BENCHMARK(BM_StallDraw_StockingList)->Unit(benchmark::kMicrosecond)->Iterations(DRAWN_FRAMES);
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -72,11 +73,10 @@ void StallWorld::advanceClock(double seconds) { clockNow += seconds; }
 
 void StallWorld::idleFrame() {
     engine::Director* director = engine::Director::getInstance();
-    engine::Renderer* renderer = director->getRenderer();
-    director->setRenderer(nullptr);
+    director->setDrawing(false);   // pictures and labels are still made
     clockNow += FRAME;
     director->mainLoop(FRAME);
-    director->setRenderer(renderer);
+    director->setDrawing(true);
 }
 
 void StallWorld::drawnFrame() {
@@ -118,6 +118,12 @@ void StallWorld::fillBalloons() {
         if (complaints.empty()) std::abort();
         balloons->AddText(seat, complaints.begin()->second, 1.0f);
     }
+}
+
+void StallWorld::meetFirstGuests() {
+    PlayerRecordData& r = PlayerRecord::getInstance()->data;
+    const std::vector<int>& cast = GameSystemData::getGuestAllIds();
+    for (size_t i = 0; i < 3 && i < cast.size(); ++i) r.regular[cast[i]] = std::max(r.regular[cast[i]], 0);
 }
 
 void StallWorld::waitForAutoSaves() {

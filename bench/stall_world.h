@@ -26,7 +26,7 @@ public:
     /// Moves the wall clock by `seconds`.
     void advanceClock(double seconds);
 
-    /// One main-loop frame of 1/60 s, the clock moved along, without drawing.
+    /// One main-loop frame of 1/60 s, the clock moved along, without drawing (textures are still made).
     void idleFrame();
     /// One main-loop frame of 1/60 s, the clock moved along, drawn and presented as the program does.
     void drawnFrame();
@@ -36,6 +36,8 @@ public:
     void openStall(bool seated);
     /// Floats balloons of the seated guests' complaints, seat by seat, until the stall holds no more.
     void fillBalloons();
+    /// Marks the first three guests of the content as met, so that they sit down without a new-guest window.
+    void meetFirstGuests();
 
     /// Waits for every save handed to the writer so far, then runs the frame that takes the
     /// auto-save's post to the main thread. (A 30-day frame auto-saves only in play, not while

@@ -1,5 +1,7 @@
 #include "engine/Renderer.h"
 
+#include "StoredBand.h"
+
 #include "engine/Log.h"
 #include "engine/Texture.h"
 
@@ -59,6 +61,19 @@ void Renderer::drawQuad(const Texture& texture, const Rect& source, const Affine
     if (src.size.width <= 0 || src.size.height <= 0 || size.width <= 0 || size.height <= 0 || color.a == 0) {
         return;
     }
+    if (stored_band::isCut(texture)) {
+        Vec2 origin;
+        Size shown = size;
+        if (!stored_band::cutQuad(texture, src, origin, shown, flipX, flipY)) return;
+        drawStoredQuad(texture, src, transform * AffineTransform::translation(origin.x, origin.y), shown, color, flipX,
+                       flipY);
+        return;
+    }
+    drawStoredQuad(texture, src, transform, size, color, flipX, flipY);
+}
+
+void Renderer::drawStoredQuad(const Texture& texture, const Rect& src, const AffineTransform& transform,
+                              const Size& size, const Color4B& color, bool flipX, bool flipY) {
     // A mirrored transform is an unmirrored one applied to x-negated points,
     // which is the same picture flipped horizontally around its centre.
     AffineTransform m = transform;
@@ -76,7 +91,7 @@ void Renderer::drawQuad(const Texture& texture, const Rect& source, const Affine
         return;
     }
     // Skewed (a parent scaled unevenly around a turned child): a textured quad of two triangles.
-    float w = float(texture.getPixelsWide()), h = float(texture.getPixelsHigh());
+    float w = texture.getStoredRect().size.width, h = texture.getStoredRect().size.height;
     float uLeft = src.getMinX() / w, uRight = src.getMaxX() / w;
     float vTop = src.getMinY() / h, vBottom = src.getMaxY() / h;
     if (flipX) std::swap(uLeft, uRight);
@@ -93,6 +108,14 @@ void Renderer::drawQuad(const Texture& texture, const Rect& source, const Affine
 void Renderer::drawTriangles(const Texture* texture, const std::vector<Vertex>& vertices,
                              const std::vector<int>& indices) {
     if (vertices.empty() || indices.empty()) return;
+    if (texture && stored_band::isCut(*texture)) {
+        cut.clear();
+        stored_band::cutTriangles(*texture, vertices.data(), vertices.size(), indices.data(), indices.size(), cut);
+        cutIndices.resize(cut.size());
+        for (size_t i = 0; i < cutIndices.size(); ++i) cutIndices[i] = int(i);
+        if (!cut.empty()) device.drawTriangles(texture, cut.data(), cut.size(), cutIndices.data(), cutIndices.size());
+        return;
+    }
     device.drawTriangles(texture, vertices.data(), vertices.size(), indices.data(), indices.size());
 }
 

@@ -52,15 +52,17 @@ inline std::string describe(const PixelDifference& d) {
            " pixel(s)";
 }
 
-/// Compares two frames of RGBA pixels of the same size (alpha left out).
-inline PixelDifference compareFrames(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+/// Compares two frames of RGBA pixels of the same size (alpha left out); pixels whose channels
+/// differ by `ignoredUpTo` or less are not counted.
+inline PixelDifference compareFrames(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b,
+                                     int ignoredUpTo = 0) {
     PixelDifference d;
     if (a.size() != b.size()) return PixelDifference{256, std::max(a.size(), b.size()) / 4};
     for (size_t p = 0; p + 3 < a.size(); p += 4) {
         int worst = 0;
         for (size_t c = 0; c < 3; ++c) worst = std::max(worst, std::abs(int(a[p + c]) - int(b[p + c])));
         d.maxChannel = std::max(d.maxChannel, worst);
-        if (worst > 0) ++d.pixels;
+        if (worst > ignoredUpTo) ++d.pixels;
     }
     return d;
 }

@@ -17,8 +17,8 @@ namespace {
 /// `fadedCopies` (the device's, or null) holds faded copies of pictures that never change.
 class SdlTexture final : public Texture {
 public:
-    SdlTexture(SDL_Texture* t, int w, int h, bool opaque, SdlFadedCopies* copies)
-        : Texture(w, h, opaque), handle(t), fadedCopies(copies) {}
+    SdlTexture(SDL_Texture* t, int w, int h, bool opaque, const Rect& stored, SdlFadedCopies* copies)
+        : Texture(w, h, opaque, stored), handle(t), fadedCopies(copies) {}
     ~SdlTexture() override {
         if (fadedCopies) fadedCopies->forget(handle);
         SDL_DestroyTexture(handle);
@@ -33,6 +33,40 @@ const SdlTexture& asSdl(const Texture& texture) {
 
 SDL_Texture* handleOf(const Texture& texture) {
     return asSdl(texture).handle;
+}
+
+/// The smallest rectangle holding every pixel of `picture` that is not fully transparent; the
+/// whole picture when it has no 32-bit alpha channel to read or no such pixel at all.
+SDL_Rect visibleBand(SDL_Surface* picture) {
+    const SDL_Rect whole{0, 0, picture->w, picture->h};
+    const SDL_PixelFormat* format = picture->format;
+    if (format->BytesPerPixel != 4 || format->Amask == 0 || SDL_MUSTLOCK(picture)) return whole;
+    auto visible = [&](int x, int y) {
+        const auto* row = static_cast<const uint8_t*>(picture->pixels) + ptrdiff_t(y) * picture->pitch;
+        Uint32 pixel = 0;
+        SDL_memcpy(&pixel, row + ptrdiff_t(x) * 4, 4);
+        return (pixel & format->Amask) != 0;
+    };
+    auto rowVisible = [&](int y) {
+        for (int x = 0; x < picture->w; ++x) {
+            if (visible(x, y)) return true;
+        }
+        return false;
+    };
+    int top = 0, bottom = picture->h;
+    while (top < bottom && !rowVisible(top)) ++top;
+    if (top == bottom) return whole;   // nothing to see: kept as it is
+    while (!rowVisible(bottom - 1)) --bottom;
+    int left = picture->w, right = 0;
+    for (int y = top; y < bottom; ++y) {
+        int x = 0;
+        while (x < left && !visible(x, y)) ++x;
+        left = std::min(left, x);
+        x = picture->w;
+        while (x > right && !visible(x - 1, y)) --x;
+        right = std::max(right, x);
+    }
+    return SDL_Rect{left, top, right - left, bottom - top};
 }
 
 bool supports(const SDL_RendererInfo& info, Uint32 format) {
@@ -83,7 +117,8 @@ SDL_Texture* SdlRenderDevice::sdlTextureOf(const Texture& texture) {
 
 size_t SdlRenderDevice::fadedCopyCount() const { return fadedCopies ? fadedCopies->copyCount() : 0; }
 
-RefPtr<Texture> SdlRenderDevice::adopt(SDL_Texture* texture, const char* what, bool opaque, bool fixed) {
+RefPtr<Texture> SdlRenderDevice::adopt(SDL_Texture* texture, const char* what, bool opaque, bool fixed,
+                                       const SDL_Rect* band, int pictureWidth, int pictureHeight) {
     if (!texture) {
         log("cannot create a texture for %s: %s", what, SDL_GetError());
         return {};
@@ -91,7 +126,13 @@ RefPtr<Texture> SdlRenderDevice::adopt(SDL_Texture* texture, const char* what, b
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    RefPtr<Texture> result(new SdlTexture(texture, w, h, opaque, fixed ? fadedCopies.get() : nullptr));
+    Rect stored(0, 0, float(w), float(h));
+    if (band) {
+        stored = Rect(float(band->x), float(band->y), float(band->w), float(band->h));
+        w = pictureWidth;
+        h = pictureHeight;
+    }
+    RefPtr<Texture> result(new SdlTexture(texture, w, h, opaque, stored, fixed ? fadedCopies.get() : nullptr));
     result->release();   // the RefPtr holds the only reference
     return result;
 }
@@ -103,6 +144,21 @@ RefPtr<Texture> SdlRenderDevice::fromPicture(SDL_Surface* picture, const char* n
     if (opaque && opaqueFormat != SDL_PIXELFORMAT_UNKNOWN && picture->format->format != opaqueFormat) {
         converted = SDL_ConvertSurfaceFormat(picture, opaqueFormat, 0);
         if (!converted) log("cannot convert image %s for drawing (%s); it is drawn as decoded", name, SDL_GetError());
+    }
+    if (!opaque) {
+        // Fully transparent borders draw nothing: only the band inside them is stored.
+        const SDL_Rect band = visibleBand(picture);
+        if (band.w < picture->w || band.h < picture->h) {
+            SDL_Surface* inside = SDL_CreateRGBSurfaceWithFormatFrom(
+                static_cast<uint8_t*>(picture->pixels) + ptrdiff_t(band.y) * picture->pitch + ptrdiff_t(band.x) * 4,
+                band.w, band.h, 32, picture->pitch, picture->format->format);
+            if (inside) {
+                SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, inside);
+                SDL_FreeSurface(inside);
+                return adopt(texture, name, false, true, &band, picture->w, picture->h);
+            }
+            log("image %s is stored whole: %s", name, SDL_GetError());
+        }
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, converted ? converted : picture);
     SDL_FreeSurface(converted);

@@ -11,6 +11,10 @@
 // to the pixel layout of the surface it draws into, so the copy is plain.
 // There, too, a picture drawn faded the same way again and again is drawn
 // from a copy with the opacity baked in (SdlFadedCopies.h).
+//
+// Pictures with an alpha channel are stored without their fully transparent
+// borders (Texture::getStoredRect); the renderer maps what it draws into the
+// stored band.
 #pragma once
 
 #include "SdlFadedCopies.h"
@@ -21,6 +25,7 @@
 #include <memory>
 #include <vector>
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -60,10 +65,13 @@ public:
 private:
     /// Height of the current target in design units, for flipping y.
     float targetHeight() const;
-    /// A texture with the picture's pixels in the layout chosen for it; `picture` stays the caller's.
+    /// A texture with the picture's pixels in the layout chosen for it, without fully transparent
+    /// borders (the texture's stored part); `picture` stays the caller's.
     RefPtr<Texture> fromPicture(SDL_Surface* picture, const char* name);
-    /// `fixed`: its pixels never change after this (not a render target).
-    RefPtr<Texture> adopt(SDL_Texture* texture, const char* what, bool opaque, bool fixed);
+    /// `fixed`: its pixels never change after this (not a render target). With a `band`, `texture`
+    /// holds that part of a picture of pictureWidth x pictureHeight pixels, the rest transparent.
+    RefPtr<Texture> adopt(SDL_Texture* texture, const char* what, bool opaque, bool fixed,
+                          const SDL_Rect* band = nullptr, int pictureWidth = 0, int pictureHeight = 0);
 
     SDL_Renderer* renderer;              // not owned
     bool software = false;               // SDL's software renderer (see drawTriangles)

@@ -35,12 +35,14 @@ public:
     bool saveScreenshot(const std::string& path);
 
     // --- Drawing --------------------------------------------------------
-    /// Draws `source` (texture pixels, top left origin) over the local rectangle (0,0)-(size)
+    /// Draws `source` (picture pixels, top left origin) over the local rectangle (0,0)-(size)
     /// placed by `transform`, modulated by `color`, mirrored inside the rectangle by the flips.
-    /// Unskewed transforms become one sprite copy, skewed ones two textured triangles.
+    /// Unskewed transforms become one sprite copy, skewed ones two textured triangles; of a
+    /// picture stored in part only that part is drawn, over its share of the rectangle.
     void drawQuad(const Texture& texture, const Rect& source, const AffineTransform& transform,
                   const Size& size, const Color4B& color, bool flipX = false, bool flipY = false);
-    /// Indexed triangles in world positions; colours are final; `texture` may be null.
+    /// Indexed triangles in world positions; colours are final; `texture` may be null; uvs span
+    /// the whole picture (cut to its stored part).
     void drawTriangles(const Texture* texture, const std::vector<Vertex>& vertices,
                        const std::vector<int>& indices);
     /// A solid local rectangle placed by `transform`.
@@ -66,10 +68,16 @@ public:
                                const TextStyle& style, int width, int height);
 
 private:
+    /// drawQuad with `src` in the stored pixels of the texture.
+    void drawStoredQuad(const Texture& texture, const Rect& src, const AffineTransform& transform, const Size& size,
+                        const Color4B& color, bool flipX, bool flipY);
+
     RenderDevice& device;
     FontDevice& fonts;
     std::vector<Texture*> targets;   // pushed render targets, innermost last (kept alive by callers)
     std::vector<Vertex> quad;        // scratch for quads drawn as triangles
+    std::vector<Vertex> cut;         // scratch for triangles cut to a stored part of a picture
+    std::vector<int> cutIndices;
 };
 
 }  // namespace engine
