@@ -335,7 +335,7 @@ TEST_F(GuestTest, ACatchUpAgreesWithTheSameTimePlayedFrameByFrame) {
     struct Outcome {
         std::vector<int> seated;
         int voiced;
-        float pot;
+        double pot;
     };
     const auto run = [this](bool catchUp) {
         for (int id : {ALICE, BOB, DAVE}) record().regular[id] = 300;   // regulars: 30 complaints or more each
