@@ -25,8 +25,8 @@ public:
     // --- Global -----------------------------------------------------------
     int init = 1;              // 1 until the first-start help has been shown
     int money = 0;             // kept within 0 .. 999999999 by the game
-    // The times below are summed from frame times, so they are kept in double: a float pot of
-    // thousands of seconds rounds a 1/60 s frame to 0.016602 s. The save writes them as REAL.
+    // The pot, the guests' clocks and the balloons' ages sum frame times, so they are doubles: a
+    // float pot of thousands of seconds rounds a 1/60 s frame to 0.016602 s. Saved as REAL.
     double foodBalance = 0;    // left in the pot, seconds of selling (full: 10800)
     int foodLevel = 0;         // food ids below it are unlocked
     double lastTime = 0;       // wall clock of the last game update, s since the epoch; 0 = unset
