@@ -455,11 +455,11 @@ public:
     std::deque<WindowRequest> windowQueue;              // first in, first out
     bool touching = false;                              // a menu touch is down
 
-    // timers, seconds
-    float saveTimer = 0;                                // since the last per-second save
+    // timers, seconds; the ones summing frame times are doubles, as 1/60 s is not exact
+    double saveTimer = 0;                               // since the last per-second save
     float nativeAdInterval = 30.0f;
-    float nativeAdTimer = 0;
-    float eventHoldTimer = 0;                           // an owner event stays until it reaches 0
+    double nativeAdTimer = 0;
+    double eventHoldTimer = 0;                          // an owner event stays until it reaches 0
 
     engine::RefPtr<engine::EventListenerCustom> releaseListener;   // reward granted
     bool fever = false;                                 // guest rush in progress
