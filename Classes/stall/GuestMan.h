@@ -10,7 +10,7 @@
 // waiting, every empty seat facing an empty pot, the arrival timer where the
 // slices leave it), a slice changes nothing but the clocks: the rest of the
 // whole slices are then taken in one step that leaves every clock where they
-// would have, so that the longest absence costs no more than a few hours.
+// would have, so that an absence of any length costs a few hours of slices.
 //
 // Chance: the seat order and the per-guest quantities come from GameMan::Range,
 // the 30 % chance of a known guest from the engine's random source, and the
