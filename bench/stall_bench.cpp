@@ -13,6 +13,7 @@
 // BM_FirstFrameAfter30DaysOnANewStall/seated:0|1: that frame on a stall just
 // opened, its seats empty (guests arrive during the first three hours of the
 // absence) or three guests seated; a full pot, no balloons.
+// BM_FirstFrameAfterAYearOnANewStall/seated:0|1: the same for a year away.
 // BM_BusyStallFrame: a frame of play with three guests seated and thirty
 // balloons floating, the per-second save held back.
 // BM_StallFrameWith30Balloons: BM_IdleStallFrameBetweenSaves with thirty
@@ -36,6 +37,7 @@
 namespace {
 
 constexpr double THIRTY_DAYS = 30.0 * 24 * 3600;
+constexpr double A_YEAR = 365.0 * 24 * 3600;
 
 void BM_IdleStallFrame(benchmark::State& state) {
     StallWorld& w = world();
@@ -61,8 +63,8 @@ void BM_IdleStallFrameBetweenSaves(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleStallFrameBetweenSaves)->Unit(benchmark::kMicrosecond);
 
-/// Times the one frame that credits 30 days away, after `prepare` has set the stall up (untimed).
-void timeFirstFrameAfter30Days(benchmark::State& state, const std::function<void()>& prepare) {
+/// Times the one frame that credits `away` seconds, after `prepare` has set the stall up (untimed).
+void timeFirstFrameAfter(double away, benchmark::State& state, const std::function<void()>& prepare) {
     StallWorld& w = world();
     PlayerRecordData& r = PlayerRecord::getInstance()->data;
     for (auto _ : state) {
@@ -72,7 +74,7 @@ void timeFirstFrameAfter30Days(benchmark::State& state, const std::function<void
         GameMan* stall = GameMan::GetInstance();
         stall->saveTimer = 0;   // the per-second save is BM_IdleStallFrame's
         r.lastTime = w.now();
-        w.advanceClock(THIRTY_DAYS);
+        w.advanceClock(away);
         state.ResumeTiming();
         stall->Update(1.0f / 60);
     }
@@ -80,7 +82,8 @@ void timeFirstFrameAfter30Days(benchmark::State& state, const std::function<void
 }
 
 void BM_FirstFrameAfter30Days(benchmark::State& state) {
-    timeFirstFrameAfter30Days(state, [] { PlayerRecord::getInstance()->data.foodBalance = GameMan::FULL_POT; });
+    timeFirstFrameAfter(THIRTY_DAYS, state,
+                        [] { PlayerRecord::getInstance()->data.foodBalance = GameMan::FULL_POT; });
 }
 BENCHMARK(BM_FirstFrameAfter30Days)->Unit(benchmark::kMicrosecond)->Iterations(50);
 
@@ -110,9 +113,15 @@ BENCHMARK(BM_StallFrameWith30Balloons)->Unit(benchmark::kMicrosecond);
 
 void BM_FirstFrameAfter30DaysOnANewStall(benchmark::State& state) {
     const bool seated = state.range(0) != 0;
-    timeFirstFrameAfter30Days(state, [seated] { world().openStall(seated); });
+    timeFirstFrameAfter(THIRTY_DAYS, state, [seated] { world().openStall(seated); });
 }
 BENCHMARK(BM_FirstFrameAfter30DaysOnANewStall)->ArgName("seated")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_FirstFrameAfterAYearOnANewStall(benchmark::State& state) {
+    const bool seated = state.range(0) != 0;
+    timeFirstFrameAfter(A_YEAR, state, [seated] { world().openStall(seated); });
+}
+BENCHMARK(BM_FirstFrameAfterAYearOnANewStall)->ArgName("seated")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_BusyStallFrame(benchmark::State& state) {
     StallWorld& w = world();

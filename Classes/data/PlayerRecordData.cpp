@@ -16,7 +16,7 @@ constexpr int NO_CHARACTER = -1;
 constexpr int STATUS_GONE = 4;
 constexpr int NOT_MET = -1;
 constexpr int EMPTY_STOCK_SLOT = -1;   // a slot stocked with no food
-constexpr float FULL_POT = 10800.0f;   // s of selling
+constexpr double FULL_POT = 10800.0;   // s of selling
 // A visit voices at most 39 complaints (three regular levels of ten, and up to nine more); guest
 // rushes voice on past that, a few dozen at a time. The voiced count is kept within 0 .. 9999,
 // and the count still to voice, which a rush takes below 0, within -9999 .. 39.
@@ -74,7 +74,7 @@ void PlayerRecordData::bringIntoRange() {
                     lastTime, longAgo);
         lastTime = longAgo;
     }
-    foodBalance = keptWithin(OWNER, "foodBalance", foodBalance, 0.0f, FULL_POT);
+    foodBalance = keptWithin(OWNER, "foodBalance", foodBalance, 0.0, FULL_POT);
     // A bill is paid into the money, so it is at most what money can hold.
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         const size_t s = size_t(seat);

@@ -25,7 +25,9 @@ public:
     // --- Global -----------------------------------------------------------
     int init = 1;              // 1 until the first-start help has been shown
     int money = 0;             // kept within 0 .. 999999999 by the game
-    float foodBalance = 0;     // left in the pot, seconds of selling (full: 10800)
+    // The pot, the guests' clocks and the balloons' ages sum frame times, so they are doubles: a
+    // float pot of thousands of seconds rounds a 1/60 s frame to 0.016602 s. Saved as REAL.
+    double foodBalance = 0;    // left in the pot, seconds of selling (full: 10800)
     int foodLevel = 0;         // food ids below it are unlocked
     double lastTime = 0;       // wall clock of the last game update, s since the epoch; 0 = unset
     bool end = false;          // every guest's ending flag is set
@@ -35,8 +37,8 @@ public:
     std::array<int, SEAT_COUNT> status;               // guest state; 4 = gone
     std::array<int, SEAT_COUNT> guchiQuantityCount;   // complaints this visit will voice
     std::array<int, SEAT_COUNT> guchiPopCount;        // voiced so far
-    std::array<float, SEAT_COUNT> guestStateTime;     // s since the guest sat down
-    std::array<float, SEAT_COUNT> guestInterval;      // balloon timer, s
+    std::array<double, SEAT_COUNT> guestStateTime;    // s since the guest sat down
+    std::array<double, SEAT_COUNT> guestInterval;     // balloon timer, s
     std::array<int, SEAT_COUNT> guestCharge;          // bill of this visit, 0 .. 999999999
 
     // --- Foods ------------------------------------------------------------
@@ -46,7 +48,7 @@ public:
     // --- Saved balloons ---------------------------------------------------
     std::array<int, BALLOON_COUNT> balloonGuchiId;    // 0 = empty slot
     std::array<int, BALLOON_COUNT> balloonStateNum;   // seat of the balloon's guest
-    std::array<float, BALLOON_COUNT> balloonTimeCount;  // age, s
+    std::array<double, BALLOON_COUNT> balloonTimeCount;  // age, s
 
     // --- Per guest and per complaint ----------------------------------------
     std::map<int, int> regular;                 // character id -> regular points; -1 = not met

@@ -124,13 +124,13 @@ int SaveStatements::write(const PlayerRecordData& r) {
     }
     for (SqlStatement& table : clear) step(table, [&] { return table.run(); });
     step(system, [&] {
-        return runWith(system, r.init, r.money, SixDecimals{double(r.foodBalance)}, r.foodLevel,
+        return runWith(system, r.init, r.money, SixDecimals{r.foodBalance}, r.foodLevel,
                        SixDecimals{r.lastTime}, r.end ? 1 : 0);
     });
     for (size_t s = 0; s < PlayerRecordData::SEAT_COUNT; ++s) {
         step(seat, [&] {
             return runWith(seat, r.characterId[s], r.status[s], r.guchiQuantityCount[s], r.guchiPopCount[s],
-                           SixDecimals{double(r.guestStateTime[s])}, SixDecimals{double(r.guestInterval[s])},
+                           SixDecimals{r.guestStateTime[s]}, SixDecimals{r.guestInterval[s]},
                            r.guestCharge[s]);
         });
     }
@@ -141,7 +141,7 @@ int SaveStatements::write(const PlayerRecordData& r) {
     for (size_t b = 0; b < PlayerRecordData::BALLOON_COUNT; ++b) {
         step(balloon, [&] {
             return runWith(balloon, r.balloonGuchiId[b], r.balloonStateNum[b],
-                           SixDecimals{double(r.balloonTimeCount[b])});
+                           SixDecimals{r.balloonTimeCount[b]});
         });
     }
     // Structured bindings are copied into the lambdas: C++17 does not let lambdas capture them.

@@ -3,9 +3,7 @@
 #include "engine/Log.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <climits>
-#include <cmath>
 
 SqlStatement::SqlStatement(sqlite3* db_, const std::string& sql_) : db(db_), sql(sql_) {
     prepared = sqlite3_prepare_v2(db, sql.c_str(), int(sql.size()), &statement, nullptr);
@@ -81,13 +79,6 @@ long long SqlStatement::columnInt64(int column) const {
 
 double SqlStatement::columnDouble(int column) const {
     return sqlite3_column_double(statement, column);
-}
-
-float SqlStatement::columnFloat(int column) const {
-    double value = columnDouble(column);
-    // Converting a finite double beyond the float range is undefined; infinities convert.
-    if (std::isfinite(value)) value = std::clamp<double>(value, -FLT_MAX, FLT_MAX);
-    return float(value);
 }
 
 std::string SqlStatement::columnText(int column) const {

@@ -42,8 +42,6 @@ public:
     /// The column as a 64-bit integer, for arithmetic that must not overflow an int.
     long long columnInt64(int column) const;
     double columnDouble(int column) const;
-    /// The column as a float; finite values beyond the float range read as the largest float.
-    float columnFloat(int column) const;
     /// The column as UTF-8 text; NULL reads as "".
     std::string columnText(int column) const;
 

@@ -79,7 +79,7 @@ std::vector<std::string> UserDbDAO::load(PlayerRecordData& r) {
         if (row.step()) {
             r.init = row.columnInt(0);
             r.money = row.columnInt(1);
-            r.foodBalance = row.columnFloat(2);
+            r.foodBalance = row.columnDouble(2);
             r.foodLevel = row.columnInt(3);
             r.lastTime = row.columnDouble(4);
             r.end = row.columnInt(5) != 0;
@@ -95,8 +95,8 @@ std::vector<std::string> UserDbDAO::load(PlayerRecordData& r) {
             r.status[seat] = rows.columnInt(1);
             r.guchiQuantityCount[seat] = rows.columnInt(2);
             r.guchiPopCount[seat] = rows.columnInt(3);
-            r.guestStateTime[seat] = rows.columnFloat(4);
-            r.guestInterval[seat] = rows.columnFloat(5);
+            r.guestStateTime[seat] = rows.columnDouble(4);
+            r.guestInterval[seat] = rows.columnDouble(5);
             r.guestCharge[seat] = rows.columnInt(6);
         }
         unread.check("state", rows);
@@ -120,7 +120,7 @@ std::vector<std::string> UserDbDAO::load(PlayerRecordData& r) {
         for (size_t slot = 0; slot < PlayerRecordData::BALLOON_COUNT && rows.step(); ++slot) {
             r.balloonGuchiId[slot] = rows.columnInt(0);
             r.balloonStateNum[slot] = rows.columnInt(1);
-            r.balloonTimeCount[slot] = rows.columnFloat(2);
+            r.balloonTimeCount[slot] = rows.columnDouble(2);
         }
         unread.check("guchi_balloon", rows);
     }

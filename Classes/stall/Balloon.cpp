@@ -78,7 +78,7 @@ Balloon* Balloon::create(const GuchiDTO& complaint, int seat) {
     return balloon;
 }
 
-void Balloon::Update(float dt) {
+void Balloon::Update(double dt) {
     const double before = age;
     age += dt;
     if (state == STATE_FLOATING) {

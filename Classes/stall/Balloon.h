@@ -34,8 +34,9 @@ public:
 
     virtual ~Balloon() = default;
 
-    /// Ages, withers, moves and kicks a floating balloon; retires a collected one whose flight ended.
-    void Update(float dt);
+    /// Ages, withers, moves and kicks a floating balloon by `dt` seconds; retires a collected one
+    /// whose flight ended.
+    void Update(double dt);
     /// Collects it: the guest in its seat is billed, and the balloon flies off.
     void Touched();
     /// Moves the balloon with its picture and text (game-layer points).

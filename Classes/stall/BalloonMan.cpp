@@ -60,7 +60,7 @@ void BalloonMan::Init() {
                         slot, complaint.characterId, seat);
             continue;
         }
-        float age = r.balloonTimeCount[size_t(slot)];
+        double age = r.balloonTimeCount[size_t(slot)];
         if (!std::isfinite(age)) {
             engine::log("BalloonMan: saved balloon %d has no valid age; restored as new", slot);
             age = 0;
@@ -69,7 +69,7 @@ void BalloonMan::Init() {
     }
 }
 
-void BalloonMan::Update(float dt) {
+void BalloonMan::Update(double dt) {
     SaveAndRepel();
     for (const auto& balloon : balloons) balloon->Update(dt);
     balloons.erase(std::remove_if(balloons.begin(), balloons.end(), [](const auto& b) { return b->IsTerm(); }),
@@ -85,7 +85,7 @@ void BalloonMan::SaveAndRepel() {
         if (slot < size_t(PlayerRecordData::BALLOON_COUNT)) {
             r.balloonGuchiId[slot] = a.complaint.id;
             r.balloonStateNum[slot] = a.seat;
-            r.balloonTimeCount[slot] = float(a.age);
+            r.balloonTimeCount[slot] = a.age;
             ++slot;
         }
         for (size_t j = i + 1; j < balloons.size(); ++j) {
@@ -114,7 +114,7 @@ bool BalloonMan::CanAddText() const {
     return int(balloons.size()) < MAX_BALLOONS;
 }
 
-Balloon* BalloonMan::AddText(int seat, const GuchiDTO& complaint, float initialAge) {
+Balloon* BalloonMan::AddText(int seat, const GuchiDTO& complaint, double initialAge) {
     if (!CanAddText()) {
         engine::log("BalloonMan: %d balloons already; complaint %d makes none", MAX_BALLOONS, complaint.id);
         return nullptr;

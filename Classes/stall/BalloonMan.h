@@ -25,12 +25,12 @@ public:
     /// Restores the balloons saved in the player record (during GameMan::Setup).
     void Init();
     /// Moves, saves and retires balloons by `dt` seconds.
-    void Update(float dt);
+    void Update(double dt);
     /// True while fewer than MAX_BALLOONS balloons (of any state) exist.
     bool CanAddText() const;
     /// A new balloon of the guest in `seat` showing `complaint`, `initialAge` seconds old
     /// (not 0: placed at a random point of the box, at rest); nullptr while MAX_BALLOONS exist.
-    Balloon* AddText(int seat, const GuchiDTO& complaint, float initialAge);
+    Balloon* AddText(int seat, const GuchiDTO& complaint, double initialAge);
     /// Takes ownership of `balloon`.
     void Add(Balloon* balloon);
     /// Balloons of any state whose guest sits in `seat`.

@@ -280,7 +280,7 @@ void GameMan::Update(float frameSeconds) {
     ++frameCount;
 
     // One failing part (a bad content row, say) costs this frame's stall time, not the app.
-    float stallSeconds = 0;
+    double stallSeconds = 0;
     try {
         stallSeconds = CatchUpWallClock(frameSeconds);
         UpdatePotGauge();
@@ -300,18 +300,18 @@ void GameMan::Update(float frameSeconds) {
     if (mode == MODE_PLAY) PlayerRecord::getInstance()->AutoSave(stallSeconds);
 }
 
-float GameMan::CatchUpWallClock(float frameSeconds) {
+double GameMan::CatchUpWallClock(float frameSeconds) {
     PlayerRecordData& r = record();
     const double now = engine::wallClockNow();
-    const float stallSeconds = r.lastTime != 0 ? float(now - r.lastTime) : frameSeconds;
+    const double stallSeconds = r.lastTime != 0 ? now - r.lastTime : double(frameSeconds);
     r.lastTime = now;
     // A clock set back runs nothing backwards; a broken saved time runs nothing at all.
     if (!std::isfinite(stallSeconds) || stallSeconds < 0) return 0;
-    // A longer absence (a clock jumped years ahead) would end the same, only after a frame of
-    // millions of guest slices.
-    if (stallSeconds > LONGEST_ABSENCE) {
-        engine::log("GameMan: %.0f s away; caught up as %.0f s, after which nothing changes", double(stallSeconds),
-                    double(LONGEST_ABSENCE));
+    // A rush keeps its guests voicing, so the guests' slices never stop early: a longer absence
+    // (a clock jumped years ahead) would end the same, only after millions of them.
+    if (fever && stallSeconds > LONGEST_ABSENCE) {
+        engine::log("GameMan: %.0f s away during a guest rush; caught up as %.0f s, after which nothing changes",
+                    stallSeconds, double(LONGEST_ABSENCE));
         return LONGEST_ABSENCE;
     }
     return stallSeconds;
@@ -320,8 +320,8 @@ float GameMan::CatchUpWallClock(float frameSeconds) {
 void GameMan::UpdatePotGauge() {
     engine::Texture* picture = potGauge->getTexture();
     if (!picture) return;
-    const float balance = record().foodBalance;
-    const float fraction = balance > 0 ? std::min(balance / FULL_POT, 1.0f) : 0.0f;
+    const double balance = record().foodBalance;
+    const float fraction = balance > 0 ? float(std::min(balance / FULL_POT, 1.0)) : 0.0f;
     const engine::Size size = picture->getContentSize();
     potGauge->setTextureRect(engine::Rect(0, 0, size.width * fraction, size.height));
 }
@@ -404,10 +404,11 @@ void GameMan::LandCoins() {
     }
 }
 
-void GameMan::UpdateWindows(float stallSeconds) {
-    // Windows added while these run are stepped from the next frame.
+void GameMan::UpdateWindows(double stallSeconds) {
+    // Windows added while these run are stepped from the next frame. Their fades and showing
+    // times are seconds long: a float of the frame's time is all they need.
     const size_t stepped = windows.size();
-    for (size_t i = 0; i < stepped; ++i) windows[i]->Update(stallSeconds);
+    for (size_t i = 0; i < stepped; ++i) windows[i]->Update(float(stallSeconds));
     for (auto window = windows.begin(); window != windows.end();) {
         if (!(*window)->IsTerm()) {
             ++window;
@@ -424,7 +425,7 @@ void GameMan::ForgetWindow(const FontWindow* window) {
     }
 }
 
-void GameMan::DrainPot(float stallSeconds) {
+void GameMan::DrainPot(double stallSeconds) {
     PlayerRecordData& r = record();
     const int before = PotLevel(r.foodBalance);
     const bool wasBelowZero = r.foodBalance < 0;
@@ -435,14 +436,14 @@ void GameMan::DrainPot(float stallSeconds) {
 
 // --- Pot ---------------------------------------------------------------------
 
-int GameMan::PotLevel(float balance) {
+int GameMan::PotLevel(double balance) {
     if (!(balance > 0)) return 0;
     if (balance >= FULL_POT) return POT_LEVELS;
-    return int(std::ceil(double(balance) * POT_LEVELS / FULL_POT));
+    return int(std::ceil(balance * POT_LEVELS / FULL_POT));
 }
 
 void GameMan::UpdatePotSprite() {
-    const float balance = record().foodBalance;
+    const double balance = record().foodBalance;
     std::vector<int> foods;
     if (balance > 0) {
         foods = PotFoods();

@@ -98,9 +98,11 @@ public:
     };
 
     static constexpr float FULL_POT = 10800.0f;   // seconds of selling in a full pot
-    /// Seconds of absence past which nothing more changes (18 h), caught up in place of a longer
-    /// one: the pot runs dry within FULL_POT, a guest asks to pay within Guest::TIME_UP of sitting
-    /// down, and a balloon withers Balloon::SPOIL_TIME after it is voiced.
+    /// Seconds of absence past which nothing but the clocks changes (18 h): the pot runs dry
+    /// within FULL_POT, a guest asks to pay within Guest::TIME_UP of sitting down, and a balloon
+    /// withers Balloon::SPOIL_TIME after it is voiced. A longer absence is caught up in full (the
+    /// guests' slices stop once the stall is settled), except under a guest rush, which never
+    /// settles it: then it is caught up as this one.
     static const float LONGEST_ABSENCE;
     static constexpr int POT_LEVELS = 16;         // steps of the pot picture, 675 s each
     static constexpr int POT_SPRITE_COUNT = 8;
@@ -226,7 +228,7 @@ public:
 
     // --- Pot ------------------------------------------------------------
     /// ceil(balance x 16 / 10800) within 0..16 (0 for an empty pot).
-    static int PotLevel(float balance);
+    static int PotLevel(double balance);
     /// Shows the pot compartments for the pot's level and foods.
     void UpdatePotSprite();
 
@@ -453,11 +455,11 @@ public:
     std::deque<WindowRequest> windowQueue;              // first in, first out
     bool touching = false;                              // a menu touch is down
 
-    // timers, seconds
-    float saveTimer = 0;                                // since the last per-second save
+    // timers, seconds; the ones summing frame times are doubles, as 1/60 s is not exact
+    double saveTimer = 0;                               // since the last per-second save
     float nativeAdInterval = 30.0f;
-    float nativeAdTimer = 0;
-    float eventHoldTimer = 0;                           // an owner event stays until it reaches 0
+    double nativeAdTimer = 0;
+    double eventHoldTimer = 0;                          // an owner event stays until it reaches 0
 
     engine::RefPtr<engine::EventListenerCustom> releaseListener;   // reward granted
     bool fever = false;                                 // guest rush in progress
@@ -492,18 +494,19 @@ private:
 
     // Frame phases, in the order Update runs them.
     /// The stall time of this frame: wall-clock seconds since the last frame (the engine's
-    /// `frameSeconds` on the first frame of a save), never negative, at most LONGEST_ABSENCE.
-    float CatchUpWallClock(float frameSeconds);
+    /// `frameSeconds` on the first frame of a save), never negative, at most LONGEST_ABSENCE
+    /// during a guest rush.
+    double CatchUpWallClock(float frameSeconds);
     void UpdatePotGauge();
     void SlideTitleBanners();
     void PuffSteam();
     void ServeQueueOrMenu();
     void LandCoins();
-    void UpdateWindows(float stallSeconds);
+    void UpdateWindows(double stallSeconds);
     /// Shows, for a few seconds, that saves are failing or work again (each once a session,
     /// as SaveNews gives it); not while a story layer covers the stall.
     void TellSaveNews();
-    void DrainPot(float stallSeconds);
+    void DrainPot(double stallSeconds);
     /// Attaches `window` (taken over) to the manager at local z `z` and keeps it in `windows`.
     FontWindow* AddWindow(FontWindow* window, float z);
     /// Clears propertyWindow, eventWindow and ownerWindow where they point to `window`.

@@ -6,8 +6,10 @@
 #include "data/PlayerRecord.h"
 #include "monetization/Zelmanager.h"
 #include "platform/AssetNames.h"
+#include "stall/Balloon.h"
 #include "stall/BalloonMan.h"
 #include "stall/GuestMan.h"
+#include "stall/RepeatedAddition.h"
 #include "stall/StallServices.h"
 
 #include "engine/Director.h"
@@ -36,7 +38,7 @@ constexpr int ICONS_PER_ROW = 6;
 constexpr float ICON_SIZE = 80;
 // A saved balloon timer beyond this is not a time the game makes (it would stop the
 // balloon steps from consuming it); it restarts at 0.
-constexpr float SANE_INTERVAL = 1.0e8f;
+constexpr double SANE_INTERVAL = 1.0e8;
 
 PlayerRecordData& record() {
     return PlayerRecord::getInstance()->data;
@@ -87,7 +89,7 @@ void Guest::InitSprite() {
 void Guest::SetStatus(int savedStatus) {
     if (!std::isfinite(stateTime) || !std::isfinite(interval) || std::fabs(interval) > SANE_INTERVAL) {
         engine::log("Guest: seat %d's saved clocks (%g, %g) are not usable; they restart at 0", seat,
-                    double(stateTime), double(interval));
+                    stateTime, interval);
         stateTime = 0;
         interval = 0;
     }
@@ -95,7 +97,7 @@ void Guest::SetStatus(int savedStatus) {
     InitSprite();
     switch (status) {
     case STATUS_FADE_IN:
-        SetOpacity(stateTime);
+        SetOpacity(float(stateTime));
         break;
     case STATUS_SEATED:
         SetOpacity(1);
@@ -106,7 +108,7 @@ void Guest::SetStatus(int savedStatus) {
         SetOpacity(1);
         break;
     case STATUS_FADE_OUT:
-        SetOpacity(1 - stateTime);
+        SetOpacity(float(1 - stateTime));
         break;
     case STATUS_GONE:
         RemoveSprite();
@@ -116,13 +118,13 @@ void Guest::SetStatus(int savedStatus) {
     }
 }
 
-void Guest::Update(float dt, bool fever) {
-    const float entryTime = stateTime;
-    float t = stateTime + dt;
+void Guest::Update(double dt, bool fever) {
+    const double entryTime = stateTime;
+    double t = stateTime + dt;
     switch (status) {
     case STATUS_FADE_IN:
         if (t < FADE_SECONDS) {
-            SetOpacity(t);
+            SetOpacity(float(t));
             break;
         }
         status = STATUS_SEATED;
@@ -144,7 +146,7 @@ void Guest::Update(float dt, bool fever) {
         break;
     case STATUS_FADE_OUT:
         if (t < FADE_SECONDS) {
-            SetOpacity(1 - t);
+            SetOpacity(float(1 - t));
             break;
         }
         t = 0;
@@ -165,8 +167,20 @@ void Guest::Update(float dt, bool fever) {
     record().status.at(size_t(seat)) = status;
 }
 
-float Guest::UpdateSeated(float dt, bool fever, float entryTime, float t) {
-    interval += fever ? float(feverFactor) * dt : dt;
+bool Guest::IsWaiting() const {
+    if (status == STATUS_CHECKOUT) return true;
+    // UpdateSeated's leaving test, failing the same way every slice.
+    return status == STATUS_SEATED && IsExit() &&
+           (game().GetBalloonMan()->GetBalloonNum(seat) > 0 || !game().CanExit());
+}
+
+void Guest::Wait(long long slices, double slice) {
+    stateTime = AddRepeatedly(stateTime, slice, slices);
+    if (status == STATUS_SEATED) interval = AddRepeatedly(interval, slice, slices);
+}
+
+double Guest::UpdateSeated(double dt, bool fever, double entryTime, double t) {
+    interval += fever ? feverFactor * dt : dt;
     // The leaving test is taken only without a rush; a rush keeps the guest voicing.
     bool leaving = false;
     const auto due = [&] {
@@ -184,7 +198,7 @@ float Guest::UpdateSeated(float dt, bool fever, float entryTime, float t) {
     return t;
 }
 
-bool Guest::PopBalloon(float dt, bool fever, float entryTime, float t) {
+bool Guest::PopBalloon(double dt, bool fever, double entryTime, double t) {
     Zelmanager* zel = Zelmanager::getInstance();
     if (zel->balloonBurst) zel->CountBalloonBurstStep();
     const float step = GetInterval();
@@ -192,14 +206,19 @@ bool Guest::PopBalloon(float dt, bool fever, float entryTime, float t) {
     // stateTime - entryTime is how far this call's catch-up has got: the pot must still have
     // oden at that point of the slice.
     BalloonMan* balloons = game().GetBalloonMan();
-    const bool potHasOden = game().GetGuestMan()->PotLeft() > stateTime - entryTime;
+    GuestMan* guests = game().GetGuestMan();
+    const bool potHasOden = guests->PotLeft() > stateTime - entryTime;
     if ((fever || potHasOden) && balloons->CanAddText()) {
         firstBalloon = false;
         // Nothing eligible makes no balloon; the interval stays consumed.
         if (std::optional<GuchiDTO> complaint = GetNewBalloonData()) {
             if (dt < 1) game().PlaySE(complaint->balloonType == BURST_BALLOON_TYPE ? "SE_Balloon2.ogg" : "SE_Balloon.ogg");
             // 0 for the first balloon of this call, -27 s for the next...: a catch-up scatters them.
-            balloons->AddText(seat, *complaint, t - (stateTime + dt));
+            // The frame's balloon step then ages it by the whole frame, of which the slices played
+            // before this one had passed before it was voiced.
+            if (Balloon* balloon = balloons->AddText(seat, *complaint, t - (stateTime + dt))) {
+                balloon->age -= guests->SlicedBefore();
+            }
             game().ReduceOden();
             ++popCount;
             --quantity;

@@ -58,7 +58,13 @@ public:
     /// Restores a saved status (0..5) and its picture.
     void SetStatus(int savedStatus);
     /// Advances the visit by `dt` seconds (at most one 10 s slice); `fever` is a guest rush.
-    void Update(float dt, bool fever);
+    void Update(double dt, bool fever);
+    /// True when an Update without a rush or a balloon burst would change nothing but the clocks:
+    /// the check-out shows, or the guest is done but held in its seat by its balloons or by the
+    /// stall being busy.
+    bool IsWaiting() const;
+    /// Advances the clocks of a waiting guest exactly as `slices` Updates of `slice` seconds would.
+    void Wait(long long slices, double slice);
     /// One complaint drawn among those eligible now; none when nothing qualifies.
     std::optional<GuchiDTO> GetNewBalloonData();
     /// A balloon of this guest was collected; `fresh` is false for a withered one.
@@ -116,8 +122,8 @@ public:
     int status = STATUS_FADE_IN;
     int id;                  // character id
     int seat;                // 0..2
-    float& stateTime;        // s: fade progress while fading, else seconds since sitting down
-    float& interval;         // s: the balloon timer
+    double& stateTime;       // s: fade progress while fading, else seconds since sitting down
+    double& interval;        // s: the balloon timer
     int& quantity;           // complaints still to voice this visit
     int& popCount;           // complaints voiced this visit
     int& charge;             // the bill
@@ -128,9 +134,9 @@ public:
 
 private:
     /// The seated part of Update; returns the state time at the end of the call.
-    float UpdateSeated(float dt, bool fever, float entryTime, float t);
+    double UpdateSeated(double dt, bool fever, double entryTime, double t);
     /// Runs one due balloon step; false when a mood change ends the repetition.
-    bool PopBalloon(float dt, bool fever, float entryTime, float t);
+    bool PopBalloon(double dt, bool fever, double entryTime, double t);
     bool IsEligible(const GuchiDTO& complaint, int newBalloonId);
     void SetOpacity(float fraction);
     void RemoveSprite();

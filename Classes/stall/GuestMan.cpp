@@ -2,6 +2,7 @@
 
 #include "data/GameSystemData.h"
 #include "data/PlayerRecord.h"
+#include "monetization/Zelmanager.h"
 #include "stall/Guest.h"
 #include "stall/StallServices.h"
 
@@ -57,23 +58,53 @@ void GuestMan::Destroy() {
 
 // --- Frame ---------------------------------------------------------------------------
 
-void GuestMan::Update(float dt, bool fever) {
-    // Counted in double: a float remainder stops shrinking once it is years long.
+void GuestMan::Update(double dt, bool fever) {
     double left = dt;
     played = 0;
     while (left > 0) {
-        const float slice = float(std::min(left, double(SLICE_SECONDS)));
+        if (left >= SLICE_SECONDS && IsSettled(SLICE_SECONDS, fever)) {
+            // The whole slices left: left - 10 k and 10 k are exact, as the slices' sums are.
+            auto slices = static_cast<long long>(left / SLICE_SECONDS);
+            while (double(slices + 1) * SLICE_SECONDS <= left) ++slices;
+            while (double(slices) * SLICE_SECONDS > left) --slices;
+            Wait(slices, SLICE_SECONDS);
+            left -= double(slices) * SLICE_SECONDS;
+            played += double(slices) * SLICE_SECONDS;
+            if (!(left > 0)) break;
+        }
+        const double slice = std::min(left, double(SLICE_SECONDS));
         Step(slice, fever);
-        left -= double(slice);
-        played += double(slice);
+        left -= slice;
+        played += slice;
     }
     played = 0;
 }
 
-void GuestMan::Step(float slice, bool fever) {
+bool GuestMan::IsSettled(double slice, bool fever) const {
+    if (fever || Zelmanager::getInstance()->balloonBurst) return false;
+    for (const auto& guest : seats) {
+        if (guest ? !guest->IsWaiting() : PotLeft() > 0) return false;
+    }
+    // Step's arrival timer, unchanged by the slice: 0 at full seats, or back where it was after
+    // an attempt (which an empty pot makes a no-op).
+    if (!AnySeatEmpty()) return arrivalTimer == 0;
+    const double timer = arrivalTimer + slice;
+    return timer > GUEST_APPEAR_INTERVAL && timer - GUEST_APPEAR_INTERVAL == arrivalTimer;
+}
+
+void GuestMan::Wait(long long slices, double slice) {
+    for (auto& guest : seats) {
+        if (guest) guest->Wait(slices, slice);
+    }
+}
+
+bool GuestMan::AnySeatEmpty() const {
+    return std::any_of(seats.begin(), seats.end(), [](const auto& guest) { return !guest; });
+}
+
+void GuestMan::Step(double slice, bool fever) {
     arrivalTimer += slice;
-    const bool anyEmpty = std::any_of(seats.begin(), seats.end(), [](const auto& guest) { return !guest; });
-    if (!anyEmpty) {
+    if (!AnySeatEmpty()) {
         arrivalTimer = 0;   // the next guest comes 10 s after a seat frees up
     } else if (arrivalTimer > GUEST_APPEAR_INTERVAL) {
         arrivalTimer -= GUEST_APPEAR_INTERVAL;
@@ -87,6 +118,9 @@ void GuestMan::Step(float slice, bool fever) {
 }
 
 void GuestMan::SeatArrival() {
+    // Nobody comes to an empty pot: no seat order is drawn either, so that waiting out an empty
+    // pot takes nothing from the chance the stall plays on with.
+    if (PotLeft() <= 0) return;
     std::vector<int> emptySeats;   // seat numbers 1..3
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         if (!seats[size_t(seat)]) emptySeats.push_back(seat + 1);
@@ -153,8 +187,8 @@ void GuestMan::SeedLottery(uint32_t seed) {
     seededLottery.emplace(seed);
 }
 
-float GuestMan::PotLeft() const {
-    return float(double(record().foodBalance) - played);
+double GuestMan::PotLeft() const {
+    return record().foodBalance - played;
 }
 
 // --- Seats ---------------------------------------------------------------------------

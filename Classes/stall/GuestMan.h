@@ -6,6 +6,12 @@
 // Within one frame the pot is drained only after the guests have run; the
 // slices see the pot as it stands at their own start (PotLeft).
 //
+// Once the stall is settled (no rush or balloon burst, every seated guest
+// waiting, every empty seat facing an empty pot, the arrival timer where the
+// slices leave it), a slice changes nothing but the clocks: the rest of the
+// whole slices are then taken in one step that leaves every clock where they
+// would have, so that an absence of any length costs a few hours of slices.
+//
 // Chance: the seat order and the per-guest quantities come from GameMan::Range,
 // the 30 % chance of a known guest from the engine's random source, and the
 // weighted draw from a Mersenne Twister seeded from the system for each draw
@@ -41,7 +47,7 @@ public:
     /// Deletes every seated guest; the seats become empty.
     void Destroy();
     /// Advances arrivals and seated guests by `dt` seconds; `fever` is a guest rush.
-    void Update(float dt, bool fever);
+    void Update(double dt, bool fever);
     /// One lottery draw for seat number `seatNumber` (1..3, which does not sway it): a guest
     /// id, or -1 (empty pot, no candidate, or a recent guest drawn).
     int GetAppearGuestNumber(int seatNumber);
@@ -57,16 +63,23 @@ public:
     static std::vector<int> GetFavoriteFood(int id);
     /// Seconds of oden left at the start of the slice being played (the record's pot outside
     /// Update).
-    float PotLeft() const;
+    double PotLeft() const;
+    /// Seconds of this Update's time played before the slice being played (0 outside Update).
+    double SlicedBefore() const { return played; }
     /// Draws the weighted lottery from one generator started at `seed` (repeatable runs).
     void SeedLottery(uint32_t seed);
 
     std::array<std::unique_ptr<Guest>, SEAT_COUNT> seats;   // null = empty
     std::deque<int> recentGuests;                          // newest first, at most three
-    float arrivalTimer = FIRST_ARRIVAL_TIMER;              // s toward the next attempt
+    double arrivalTimer = FIRST_ARRIVAL_TIMER;             // s toward the next attempt
 
 private:
-    void Step(float slice, bool fever);
+    void Step(double slice, bool fever);
+    /// True when a slice of `slice` seconds would change nothing but the clocks (see above).
+    bool IsSettled(double slice, bool fever) const;
+    /// Takes `slices` slices of `slice` seconds of a settled stall at once.
+    void Wait(long long slices, double slice);
+    bool AnySeatEmpty() const;
     void SeatArrival();
     bool IsCandidate(int id, const std::vector<int>& potFoods) const;
     int DrawWeighted(const std::vector<int>& candidates);

@@ -42,6 +42,7 @@ std::string tend(int rounds) {
     std::string s;
     for (int k = 0; k < rounds; ++k)
         s += "drag 40 940 600 940 20\ndrag 600 860 40 860 20\ndrag 40 760 600 760 20\ndrag 600 640 40 640 20\n"
+             "drag 40 540 600 540 20\n"
              "touch " + std::string(POPUP_CLOSE) + "\nwait 1\n";
     return s;
 }
@@ -139,7 +140,7 @@ TEST(EndToEnd, FirstLaunch) {
     const RunResult first = runOden("--headless --writable '" + writable + "' --script '" +
                                     dir.write("first.script", firstLaunch(dir)) + "'");
     ASSERT_EQ(first.exitCode, 0) << first.output;
-    const std::string& log = first.output;
+    const std::string& log = first.output; std::fprintf(stderr, "%s", log.c_str());
     auto picture = [&](const char* name) { return loadPicture(dir.file(name)); };
 
     // Splash, then the opening story (a fresh save), closed at the end of its roll, then the title.

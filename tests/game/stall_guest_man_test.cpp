@@ -232,19 +232,21 @@ TEST_F(GuestManTest, AnAbsenceOfYearsIsPlayedToItsEnd) {
 }
 
 // From a full pot and empty seats, the longest absence plays everything out: guests come until
-// the pot runs dry, voice their complaints and wait by their withered balloons. A longer one
-// (a clock jumped a year) is caught up as that one, and a further absence changes no more.
-TEST_F(GuestManTest, AnAbsenceBeyondTheLongestIsCaughtUpAsTheLongest) {
+// the pot runs dry, voice their complaints and wait by their withered balloons. A longer one (a
+// clock jumped a year) ends the same, the slices stopping once the stall is settled, but every
+// clock runs on for the whole absence, as the slices would have run it.
+TEST_F(GuestManTest, AnAbsenceBeyondTheLongestEndsAsTheLongestWithEveryClockRunOn) {
     const PlayerRecordData start = record();
     const double YEAR = 365 * 86400.0;
     const double longest = GameMan::LONGEST_ABSENCE;
     const struct {
         const char* name;
         double away;
-    } cases[] = {{"the longest", longest}, {"a little longer", longest + 600}, {"a year", YEAR}};
+    } cases[] = {{"the longest", longest}, {"a little longer", longest + 600.5}, {"a year", YEAR}};
     std::string outcome;
-    std::array<float, GuestMan::SEAT_COUNT> seatedFor{};
-    std::array<float, PlayerRecordData::BALLOON_COUNT> balloonAges{};
+    std::array<double, GuestMan::SEAT_COUNT> seatedFor{};
+    std::array<double, GuestMan::SEAT_COUNT> balloonTimers{};
+    std::array<double, PlayerRecordData::BALLOON_COUNT> balloonAges{};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         engine::Director::getInstance()->replaceScene(engine::Scene::create());
@@ -258,20 +260,27 @@ TEST_F(GuestManTest, AnAbsenceBeyondTheLongestIsCaughtUpAsTheLongest) {
         now += c.away;
         frame();
         frame();   // the balloons' ages reach the record at the next frame
-        EXPECT_EQ(log.count("caught up as"), c.away > longest ? 1u : 0u);
+        EXPECT_EQ(log.count("caught up as"), 0u);
         EXPECT_EQ(record().lastTime, now);
-        EXPECT_EQ(record().foodBalance, 0.0f);
+        EXPECT_EQ(record().foodBalance, 0.0);
         EXPECT_EQ(seatedIds().size(), 3u) << "the guests wait by their balloons";
         if (outcome.empty()) {
             outcome = withoutClocks(record());
             seatedFor = record().guestStateTime;
+            balloonTimers = record().guestInterval;
             balloonAges = record().balloonTimeCount;
             continue;
         }
         EXPECT_EQ(withoutClocks(record()), outcome);
-        // Played for as long as the longest absence, not for the year.
-        EXPECT_EQ(record().guestStateTime, seatedFor);
-        EXPECT_EQ(record().balloonTimeCount, balloonAges);
+        const double more = c.away - longest;
+        for (size_t seat = 0; seat < seatedFor.size(); ++seat) {
+            EXPECT_NEAR(record().guestStateTime[seat], seatedFor[seat] + more, 1e-6) << seat;
+            EXPECT_NEAR(record().guestInterval[seat], balloonTimers[seat] + more, 1e-6) << seat;
+        }
+        for (size_t slot = 0; slot < balloonAges.size(); ++slot) {
+            if (record().balloonGuchiId[slot] == 0) continue;
+            EXPECT_NEAR(record().balloonTimeCount[slot], balloonAges[slot] + more, 1e-6) << slot;
+        }
     }
     for (size_t slot = 0; slot < balloonAges.size(); ++slot) {
         if (record().balloonGuchiId[slot] == 0) continue;
@@ -281,6 +290,21 @@ TEST_F(GuestManTest, AnAbsenceBeyondTheLongestIsCaughtUpAsTheLongest) {
     now += longest;
     frame();
     EXPECT_EQ(withoutClocks(record()), outcome) << "nothing more changes";
+}
+
+// A rush keeps its guests voicing, so the stall never settles: a year away during one is played
+// as the longest absence, not slice by slice for the year.
+TEST_F(GuestManTest, AYearAwayDuringAGuestRushIsCaughtUpAsTheLongestAbsence) {
+    startStall();
+    frame();
+    GameMan::GetInstance()->fever = true;
+    now += 365 * 86400.0;
+    frame();
+    EXPECT_EQ(log.count("during a guest rush; caught up as 64800 s"), 1u);
+    EXPECT_EQ(seatedIds().size(), 3u);
+    for (int seat = 0; seat < GuestMan::SEAT_COUNT; ++seat) {
+        EXPECT_LE(record().guestStateTime[size_t(seat)], GameMan::LONGEST_ABSENCE) << seat;
+    }
 }
 
 // A balloon timer that subtracting 27 s cannot lower would keep the balloon step going forever.

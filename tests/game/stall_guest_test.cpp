@@ -21,6 +21,7 @@
 #include "engine/Sprite.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <numeric>
 #include <vector>
@@ -335,7 +336,7 @@ TEST_F(GuestTest, ACatchUpAgreesWithTheSameTimePlayedFrameByFrame) {
     struct Outcome {
         std::vector<int> seated;
         int voiced;
-        float pot;
+        double pot;
     };
     const auto run = [this](bool catchUp) {
         for (int id : {ALICE, BOB, DAVE}) record().regular[id] = 300;   // regulars: 30 complaints or more each
@@ -375,4 +376,93 @@ TEST_F(GuestTest, ACatchUpAgreesWithTheSameTimePlayedFrameByFrame) {
     EXPECT_NEAR(away.voiced, played.voiced, 3);   // one slice's worth per guest at most
     EXPECT_EQ(away.pot, 0);
     EXPECT_EQ(played.pot, 0);
+}
+
+// Where the catch-up jumps (every guest done and waiting by its balloons, here while a full pot
+// drains or once a small one has run dry), it leaves the record that playing the same time at
+// 60 frames a second leaves. A 1/60 s frame is not exact in binary: with a float pot, play drained
+// 0.39 % slower. Every time must agree within 1e-6 s (the two ways round their sums differently,
+// by far less); a balloon voiced during the absence may be up to one slice (10 s) older caught up,
+// which counts it from the start of its slice.
+TEST_F(GuestTest, WhereTheCatchUpJumpsItLeavesTheRecordThatPlayingAt60FramesASecondLeaves) {
+    const struct {
+        const char* name;
+        int toVoice;   // complaints each guest has left to voice
+        double pot;
+        bool savedBalloons;   // each guest already waits by one balloon
+    } cases[] = {
+        {"waiting from the start by a full pot", 0, GameMan::FULL_POT, true},
+        {"voicing the last three, then waiting by a dry pot", 3, 200, false},
+    };
+    constexpr double AWAY = 1200;   // 72000 frames
+    constexpr double TIME = 1e-6, SLICE = GuestMan::SLICE_SECONDS;
+    const auto run = [this](const auto& c, double away, bool catchUp) {
+        engine::Director::getInstance()->replaceScene(engine::Scene::create());
+        frame(0);
+        frame(0);
+        PlayerRecord::destroyInstance();
+        std::remove((writable() + "user.db").c_str());
+        now = START_TIME;
+        record().init = 0;
+        record().lastTime = START_TIME;
+        record().foodBalance = c.pot;
+        heardEverything();
+        for (int seat = 0; seat < GuestMan::SEAT_COUNT; ++seat) {
+            const int id = std::array<int, 3>{ALICE, BOB, DAVE}[size_t(seat)];
+            seatGuest(seat, id, Guest::STATUS_SEATED, c.toVoice);
+            if (!c.savedBalloons) continue;
+            record().balloonGuchiId[size_t(seat)] = BalloonMan::GetBalloonDataArray(id).begin()->first;
+            record().balloonStateNum[size_t(seat)] = seat;
+            record().balloonTimeCount[size_t(seat)] = 100.25 + seat;
+        }
+        startStall();
+        frame();
+        if (catchUp) {
+            now += away;
+            frame();
+        } else {
+            runFrames(away, &now, Drawing::UNDRAWN);
+        }
+        frame();   // no wall-clock time: the balloons' ages reach the record
+        return record();
+    };
+    /// Balloon ages by seat, oldest first.
+    const auto ages = [](const PlayerRecordData& r) {
+        std::array<std::vector<double>, GuestMan::SEAT_COUNT> bySeat;
+        for (int slot = 0; slot < PlayerRecordData::BALLOON_COUNT; ++slot) {
+            if (r.balloonGuchiId[size_t(slot)] == 0) continue;
+            bySeat[size_t(r.balloonStateNum[size_t(slot)])].push_back(r.balloonTimeCount[size_t(slot)]);
+        }
+        for (auto& seat : bySeat) std::sort(seat.rbegin(), seat.rend());
+        return bySeat;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PlayerRecordData played = run(c, AWAY, false);
+        const double away = now - START_TIME;   // the frames' sum, which is not quite AWAY
+        log.clear();
+        const PlayerRecordData caughtUp = run(c, away, true);
+
+        EXPECT_NEAR(played.foodBalance, std::max(c.pot - away, 0.0), TIME);
+        EXPECT_NEAR(caughtUp.foodBalance, played.foodBalance, TIME);
+        EXPECT_EQ(caughtUp.characterId, played.characterId);
+        EXPECT_EQ(caughtUp.status, (std::array<int, 3>{1, 1, 1})) << "every guest still waits";
+        EXPECT_EQ(caughtUp.status, played.status);
+        EXPECT_EQ(caughtUp.guchiPopCount, played.guchiPopCount);
+        EXPECT_EQ(caughtUp.guchiQuantityCount, played.guchiQuantityCount);
+        for (size_t seat = 0; seat < GuestMan::SEAT_COUNT; ++seat) {
+            EXPECT_NEAR(caughtUp.guestStateTime[seat], played.guestStateTime[seat], TIME) << seat;
+            EXPECT_NEAR(caughtUp.guestInterval[seat], played.guestInterval[seat], TIME) << seat;
+        }
+        const auto playedAges = ages(played), caughtUpAges = ages(caughtUp);
+        for (size_t seat = 0; seat < GuestMan::SEAT_COUNT; ++seat) {
+            ASSERT_EQ(caughtUpAges[seat].size(), playedAges[seat].size()) << seat;
+            EXPECT_EQ(playedAges[seat].size(), size_t(c.savedBalloons ? 1 : c.toVoice)) << seat;
+            for (size_t k = 0; k < playedAges[seat].size(); ++k) {
+                const double allowance = c.savedBalloons ? TIME : SLICE;
+                EXPECT_GE(caughtUpAges[seat][k], playedAges[seat][k] - TIME) << seat << " " << k;
+                EXPECT_LE(caughtUpAges[seat][k], playedAges[seat][k] + allowance) << seat << " " << k;
+            }
+        }
+    }
 }

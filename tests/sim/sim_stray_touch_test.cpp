@@ -2,6 +2,7 @@
 // button over the balloon box's top-left corner, the video button at the
 // right edge): the simulated player backs out of what that opened and plays on.
 
+#include "Hands.h"
 #include "Player.h"
 #include "SimStall.h"
 #include "Simulation.h"
@@ -57,6 +58,8 @@ TEST(SimStrayTouch, ThePlayerBacksOutOfAMenuOrOfferOpenedByMistake) {
         auto player = makePlayer("casual");
         Simulation simulation(stall, *player, DAY_ZERO, 3);
         const int before = simulation.run(1).back().complaintsCollected;
+        Hands(stall).dismissAll();   // a day may end with a popup up, which the touch would close
+        ASSERT_TRUE(Hands(stall).stallInView());
         stray.touch();
         stall.frame();
         ASSERT_TRUE(stray.opened()) << "the touch reached what it should have";

@@ -132,7 +132,7 @@ bool Hands::restock() {
     if (!g || !button || !stallInView()) return false;
     tapNode(button);
     if (g->menu != GameMan::MENU_SIIRE) return false;
-    const float before = SimStall::record().foodBalance;
+    const double before = SimStall::record().foodBalance;
     // The buttons of the stocking menu, by the handlers their touches reach.
     g->ButtonAutoSiireHandler(nullptr, Type::ENDED);
     g->ButtonSiireHandler(nullptr, Type::ENDED);
@@ -159,7 +159,7 @@ bool Hands::watchVideo() {
 }
 
 double Hands::potFill() const {
-    return double(SimStall::record().foodBalance) / double(GameMan::FULL_POT);
+    return SimStall::record().foodBalance / double(GameMan::FULL_POT);
 }
 
 bool Hands::stallInView() const {
