@@ -26,7 +26,6 @@
 #include "data/PlayerRecord.h"
 #include "platform/Util.h"
 #include "stall/BalloonMan.h"
-#include "screens/Food.h"
 #include "stall/GameMan.h"
 #include "stall/GameScene.h"
 #include "stall/GuestMan.h"
@@ -70,7 +69,6 @@ public:
         corva::Util::setResourcePaths();
         corva::Util::setDesignResolutionSize();
         GameSystemData::initGameSystemData();
-        Food::Init();
         PlayerRecordData& r = PlayerRecord::getInstance()->data;
         r.init = 0;
         r.foodBalance = GameMan::FULL_POT;

@@ -2,7 +2,9 @@
 
 #include "monetization/CorvaCore.h"
 #include "monetization/Zelmanager.h"
+#include "platform/AssetNames.h"
 #include "platform/Util.h"
+#include "screens/Food.h"
 #include "screens/QuitDialog.h"
 #include "stall/GameMan.h"
 
@@ -43,6 +45,18 @@ engine::Scene* GameScene::createScene() {
 
 GameScene* GameScene::create() {
     return engine::createAutoreleased<GameScene>();
+}
+
+std::vector<std::string> GameScene::FirstFramePictures(bool freshSave) {
+    std::vector<std::string> pictures = {
+        "bg02_01.png", "bg02_02.png", "bg02_03.png", "btn01.png",    "btn02.png",   "btn03.png",
+        "btn04.png",   "caution.png", "btn05.png",   "meter.png",    "gauge.png",   "number01.png",
+        "btn00_01.png", "btn00_02.png", "arrow01.png", "message.png", "btn15_01.png", "btn15_02.png",
+        Food::GetPotFileName(0, 0),
+    };
+    for (int banner = 0; banner < asset_names::TITLE_BANNERS; ++banner) pictures.push_back(asset_names::titleBanner(banner));
+    for (int page = 0; freshSave && page < asset_names::HELP_PAGES; ++page) pictures.push_back(asset_names::helpPage(page));
+    return pictures;
 }
 
 GameScene::~GameScene() {

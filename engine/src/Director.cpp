@@ -95,6 +95,7 @@ void Director::setNextScene() {
             leaving->cleanup();
         }
         leaving->release();
+        scenesReplaced = true;
     }
     // The new scene of a finished transition is already running.
     if (!runningScene->isRunning()) {
@@ -141,6 +142,11 @@ void Director::mainLoop(float dt) {
     }
     Settings::flushIfRequested();   // what the frame asked to keep, in one write
     AutoreleasePool::getInstance().drain();
+    if (scenesReplaced) {
+        // After the drain, so that the scene left behind has let go of its pictures.
+        scenesReplaced = false;
+        textureCache->removeUnusedTextures();
+    }
 }
 
 void Director::drawScene() {

@@ -5,7 +5,40 @@
 #include "engine/Log.h"
 #include "engine/Renderer.h"
 
+#include "WorkerPool.h"
+
+#include <algorithm>
+#include <thread>
+
 namespace engine {
+
+namespace {
+
+// Decoding is memory-bound past a few threads, and a phone has few big cores.
+constexpr unsigned MAX_DECODE_THREADS = 4;
+
+unsigned decodeThreads() {
+    return std::min(MAX_DECODE_THREADS, std::max(1u, std::thread::hardware_concurrency()));
+}
+
+/// Reads and decodes the file at `fullPath` (found for `fileName`); nullptr when it cannot
+/// (logged). Safe from any thread.
+std::unique_ptr<DecodedPicture> readPicture(Renderer& renderer, const std::string& fullPath,
+                                            const std::string& fileName) {
+    std::vector<unsigned char> bytes = FileUtils::getInstance()->getDataFromFile(fullPath);
+    if (bytes.empty()) {
+        // FileUtils logs a failed read but not an empty file, which is no picture either.
+        log("cannot load image %s: no data", fileName.c_str());
+        return {};
+    }
+    return renderer.decode(bytes, fileName);   // logs why when it cannot
+}
+
+}  // namespace
+
+TextureCache::TextureCache() : workers(std::make_unique<WorkerPool>(decodeThreads())) {}
+
+TextureCache::~TextureCache() { removeAllTextures(); }
 
 Texture* TextureCache::addImage(const std::string& fileName) {
     FileUtils* files = FileUtils::getInstance();
@@ -21,16 +54,67 @@ Texture* TextureCache::addImage(const std::string& fileName) {
         log("cannot load image %s: no renderer", fileName.c_str());
         return nullptr;
     }
-    std::vector<unsigned char> bytes = files->getDataFromFile(fullPath);
-    if (bytes.empty()) {
-        // FileUtils logs a failed read but not an empty file, which is no picture either.
-        log("cannot load image %s: no data", fileName.c_str());
-        return nullptr;
+    std::unique_ptr<DecodedPicture> picture;
+    auto preloaded = preloads.find(fullPath);
+    if (preloaded != preloads.end()) {
+        picture = preloaded->second.get();   // its worker has logged a failure
+        preloads.erase(preloaded);
+    } else {
+        picture = readPicture(*renderer, fullPath, fileName);
     }
-    RefPtr<Texture> texture = renderer->createTexture(bytes, fileName);
+    if (!picture) return nullptr;
+    RefPtr<Texture> texture = renderer->createTexture(*picture, fileName);
     if (!texture) return nullptr;        // the device has logged why
     textures.emplace(fullPath, texture);
     return texture.get();
+}
+
+void TextureCache::preload(const std::vector<std::string>& fileNames) {
+    Renderer* renderer = Director::getInstance()->getRenderer();
+    if (!renderer) return;   // addImage says so when asked
+    FileUtils* files = FileUtils::getInstance();
+    for (const std::string& fileName : fileNames) {
+        std::string fullPath = files->fullPathForFilename(fileName);
+        if (fullPath.empty() || textures.count(fullPath) || preloads.count(fullPath)) continue;
+        auto promise = std::make_shared<std::promise<std::unique_ptr<DecodedPicture>>>();
+        preloads.emplace(fullPath, promise->get_future());
+        workers->post([promise, renderer, fullPath, fileName] {
+            promise->set_value(readPicture(*renderer, fullPath, fileName));
+        });
+    }
+}
+
+size_t TextureCache::removeUnusedTextures() {
+    size_t removed = 0;
+    for (auto entry = textures.begin(); entry != textures.end();) {
+        // The cache's own reference is the last one: no node shows the texture.
+        if (entry->second->getReferenceCount() == 1) {
+            entry = textures.erase(entry);
+            ++removed;
+        } else {
+            ++entry;
+        }
+    }
+    return removed;
+}
+
+void TextureCache::releaseMemory() {
+    const size_t removed = removeUnusedTextures();
+    // A picture still decoding is freed by its worker when done.
+    const size_t dropped = preloads.size();
+    preloads.clear();
+    log("low memory: %zu unused texture(s) freed, %zu preloaded picture(s) dropped", removed, dropped);
+}
+
+void TextureCache::removeAllTextures() {
+    workers->cancelAndWait();
+    preloads.clear();
+    textures.clear();
+}
+
+bool TextureCache::hasTexture(const std::string& fileName) const {
+    const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(fileName);
+    return !fullPath.empty() && textures.count(fullPath) > 0;
 }
 
 }  // namespace engine

@@ -22,6 +22,16 @@ public:
     bool opaque;
 };
 
+/// A decoded picture: the surface IMG_Load_RW made, owned.
+class SdlPicture final : public DecodedPicture {
+public:
+    explicit SdlPicture(SDL_Surface* s) : surface(s) {}
+    ~SdlPicture() override { SDL_FreeSurface(surface); }
+    SdlPicture(const SdlPicture&) = delete;
+    SdlPicture& operator=(const SdlPicture&) = delete;
+    SDL_Surface* surface;
+};
+
 const SdlTexture& asSdl(const Texture& texture) {
     return static_cast<const SdlTexture&>(texture);
 }
@@ -101,15 +111,17 @@ RefPtr<Texture> SdlRenderDevice::fromPicture(SDL_Surface* picture, const char* n
     return adopt(texture, name, opaque);
 }
 
-RefPtr<Texture> SdlRenderDevice::createTexture(const uint8_t* data, size_t size, const std::string& name) {
+std::unique_ptr<DecodedPicture> SdlRenderDevice::decode(const uint8_t* data, size_t size, const std::string& name) {
     SDL_Surface* picture = IMG_Load_RW(SDL_RWFromConstMem(data, int(size)), 1);
     if (!picture) {
         log("cannot decode image %s: %s", name.c_str(), IMG_GetError());
         return {};
     }
-    RefPtr<Texture> texture = fromPicture(picture, name.c_str());
-    SDL_FreeSurface(picture);
-    return texture;
+    return std::make_unique<SdlPicture>(picture);
+}
+
+RefPtr<Texture> SdlRenderDevice::createTexture(const DecodedPicture& picture, const std::string& name) {
+    return fromPicture(static_cast<const SdlPicture&>(picture).surface, name.c_str());
 }
 
 RefPtr<Texture> SdlRenderDevice::createTexture(const Image& image) {

@@ -39,7 +39,9 @@ public:
     /// The SDL texture behind a texture made by this device (owned by that texture).
     static SDL_Texture* sdlTextureOf(const Texture& texture);
 
-    RefPtr<Texture> createTexture(const uint8_t* data, size_t size, const std::string& name) override;
+    using RenderDevice::createTexture;
+    std::unique_ptr<DecodedPicture> decode(const uint8_t* data, size_t size, const std::string& name) override;
+    RefPtr<Texture> createTexture(const DecodedPicture& picture, const std::string& name) override;
     RefPtr<Texture> createTexture(const Image& image) override;
     RefPtr<Texture> createTargetTexture(int width, int height) override;
     void setTarget(Texture* target) override;
