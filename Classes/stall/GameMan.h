@@ -229,6 +229,8 @@ public:
     static int PotLevel(float balance);
     /// Shows the pot compartments for the pot's level and foods.
     void UpdatePotSprite();
+    /// The pot pictures the compartments show for the record's balance and stock (none empty).
+    static std::vector<std::string> PotPictures();
 
     // --- Menus (screens/GameManMenu.cpp) -----------------------------------
     /// How a menu's layer scrolls; its arrows follow (side arrows for pages, up and down for a list).

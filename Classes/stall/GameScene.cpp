@@ -2,11 +2,13 @@
 
 #include "monetization/CorvaCore.h"
 #include "monetization/Zelmanager.h"
+#include "data/PlayerRecord.h"
 #include "platform/AssetNames.h"
 #include "platform/Util.h"
 #include "screens/Food.h"
 #include "screens/QuitDialog.h"
 #include "stall/GameMan.h"
+#include "stall/Guest.h"
 
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -14,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -54,7 +57,16 @@ std::vector<std::string> GameScene::FirstFramePictures(bool freshSave) {
         "btn00_01.png", "btn00_02.png", "arrow01.png", "message.png", "btn15_01.png", "btn15_02.png",
         Food::GetPotFileName(0, 0),
     };
+    for (const std::string& pot : GameMan::PotPictures()) {
+        if (std::find(pictures.begin(), pictures.end(), pot) == pictures.end()) pictures.push_back(pot);
+    }
     for (int banner = 0; banner < asset_names::TITLE_BANNERS; ++banner) pictures.push_back(asset_names::titleBanner(banner));
+    const PlayerRecordData& r = PlayerRecord::getInstance()->data;
+    for (size_t seat = 0; seat < r.characterId.size(); ++seat) {
+        if (r.characterId[seat] < 0 || r.status[seat] == Guest::STATUS_GONE) continue;
+        const std::string guest = Guest::GetGuestFileName(r.characterId[seat], Guest::GetFeelLevel(r.guchiPopCount[seat]));
+        if (std::find(pictures.begin(), pictures.end(), guest) == pictures.end()) pictures.push_back(guest);
+    }
     for (int page = 0; freshSave && page < asset_names::HELP_PAGES; ++page) pictures.push_back(asset_names::helpPage(page));
     return pictures;
 }

@@ -37,8 +37,8 @@ public:
     static engine::Scene* createScene();
     /// Autoreleased; the screen is built later, on entry.
     static GameScene* create();
-    /// The pictures the stall's first frame shows (with the help pages on a fresh save), for the
-    /// launch to decode ahead; the seated guests' pictures are not among them.
+    /// The pictures the stall's first frame shows for the player record (the help pages on a fresh
+    /// save, the seated guests, the pot's foods), for the launch to decode ahead.
     static std::vector<std::string> FirstFramePictures(bool freshSave);
     ~GameScene() override;
 

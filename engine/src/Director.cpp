@@ -16,6 +16,7 @@
 namespace engine {
 
 namespace {
+constexpr double PRELOAD_SECONDS_PER_FRAME = 0.002;   // of each frame for textures of preloaded pictures
 Director* instance = nullptr;
 std::atomic<std::thread::id> mainThread{std::thread::id()};   // the creator of `instance`; none without one
 }
@@ -147,6 +148,7 @@ void Director::mainLoop(float dt) {
         scenesReplaced = false;
         textureCache->removeUnusedTextures();
     }
+    if (animating) textureCache->makePreloadedTextures(PRELOAD_SECONDS_PER_FRAME);
 }
 
 void Director::drawScene() {

@@ -8,6 +8,7 @@
 #include "WorkerPool.h"
 
 #include <algorithm>
+#include <chrono>
 #include <thread>
 
 namespace engine {
@@ -49,16 +50,24 @@ Texture* TextureCache::addImage(const std::string& fileName) {
     }
     auto cached = textures.find(fullPath);
     if (cached != textures.end()) return cached->second.get();
+    auto made = preloaded.find(fullPath);
+    if (made != preloaded.end()) {
+        RefPtr<Texture> texture = made->second;
+        preloaded.erase(made);
+        if (!texture) return nullptr;   // logged when it failed
+        textures.emplace(fullPath, texture);
+        return texture.get();
+    }
     Renderer* renderer = Director::getInstance()->getRenderer();
     if (!renderer) {
         log("cannot load image %s: no renderer", fileName.c_str());
         return nullptr;
     }
     std::unique_ptr<DecodedPicture> picture;
-    auto preloaded = preloads.find(fullPath);
-    if (preloaded != preloads.end()) {
-        picture = preloaded->second.get();   // its worker has logged a failure
-        preloads.erase(preloaded);
+    auto decoding = preloads.find(fullPath);
+    if (decoding != preloads.end()) {
+        picture = decoding->second.picture.get();   // its worker has logged a failure
+        preloads.erase(decoding);
     } else {
         picture = readPicture(*renderer, fullPath, fileName);
     }
@@ -75,9 +84,11 @@ void TextureCache::preload(const std::vector<std::string>& fileNames) {
     FileUtils* files = FileUtils::getInstance();
     for (const std::string& fileName : fileNames) {
         std::string fullPath = files->fullPathForFilename(fileName);
-        if (fullPath.empty() || textures.count(fullPath) || preloads.count(fullPath)) continue;
+        if (fullPath.empty() || textures.count(fullPath) || preloaded.count(fullPath) || preloads.count(fullPath)) {
+            continue;
+        }
         auto promise = std::make_shared<std::promise<std::unique_ptr<DecodedPicture>>>();
-        preloads.emplace(fullPath, promise->get_future());
+        preloads.emplace(fullPath, Preload{fileName, promise->get_future()});
         workers->post([promise, renderer, fullPath, fileName] {
             promise->set_value(readPicture(*renderer, fullPath, fileName));
         });
@@ -98,23 +109,44 @@ size_t TextureCache::removeUnusedTextures() {
     return removed;
 }
 
+void TextureCache::makePreloadedTextures(double budgetSeconds) {
+    Renderer* renderer = Director::getInstance()->getRenderer();
+    if (!renderer || preloads.empty()) return;
+    const auto start = std::chrono::steady_clock::now();
+    const auto budget = std::chrono::duration<double>(budgetSeconds);
+    for (auto entry = preloads.begin(); entry != preloads.end() && std::chrono::steady_clock::now() - start < budget;) {
+        Preload& preload = entry->second;
+        if (preload.picture.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++entry;
+            continue;
+        }
+        std::unique_ptr<DecodedPicture> picture = preload.picture.get();
+        RefPtr<Texture> texture;
+        if (picture) texture = renderer->createTexture(*picture, preload.fileName);
+        preloaded.emplace(entry->first, texture);
+        entry = preloads.erase(entry);
+    }
+}
+
 void TextureCache::releaseMemory() {
     const size_t removed = removeUnusedTextures();
     // A picture still decoding is freed by its worker when done.
-    const size_t dropped = preloads.size();
+    const size_t dropped = preloads.size() + preloaded.size();
     preloads.clear();
+    preloaded.clear();
     log("low memory: %zu unused texture(s) freed, %zu preloaded picture(s) dropped", removed, dropped);
 }
 
 void TextureCache::removeAllTextures() {
     workers->cancelAndWait();
     preloads.clear();
+    preloaded.clear();
     textures.clear();
 }
 
 bool TextureCache::hasTexture(const std::string& fileName) const {
     const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(fileName);
-    return !fullPath.empty() && textures.count(fullPath) > 0;
+    return !fullPath.empty() && (textures.count(fullPath) > 0 || preloaded.count(fullPath) > 0);
 }
 
 }  // namespace engine

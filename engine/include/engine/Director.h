@@ -60,7 +60,8 @@ public:
     /// One frame of dt seconds, after the application delivered the frame's input: main-thread
     /// tasks, actions, per-frame updates, timers, the scene switch, drawing, the requested
     /// settings flush, the pool drain, then (after a scene switch) the textures no node holds
-    /// freed. While stopped only the tasks, the flush and the drain run.
+    /// freed, and up to 2 ms of textures made from preloaded pictures. While stopped only the
+    /// tasks, the flush and the drain run.
     void mainLoop(float dt);
     /// Draws the running scene (no update), also while frames skip drawing; used for screenshots.
     void drawScene();

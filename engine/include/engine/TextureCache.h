@@ -2,11 +2,11 @@
 //
 // Files are found through FileUtils and decoded by the Director's renderer;
 // the cache keys them by full path. `preload` reads and decodes pictures on
-// worker threads ahead of need, so that addImage only has to make the
-// texture (textures are made on the main thread, where every call of the
-// cache belongs). Textures no node holds are freed by removeUnusedTextures
-// (the director calls it when a scene has been replaced) and load again when
-// next asked for.
+// worker threads ahead of need; their textures are made on the main thread
+// (where every call of the cache belongs), a little each frame, so that
+// asking for them later costs nothing. Textures no node holds are freed by
+// removeUnusedTextures (the director calls it when a scene has been
+// replaced) and load again when next asked for.
 #pragma once
 
 #include "engine/Ref.h"
@@ -42,20 +42,29 @@ public:
     /// Frees the textures only the cache holds (none a node shows); returns how many went.
     /// Preloaded pictures not yet asked for stay.
     size_t removeUnusedTextures();
+    /// Makes the textures of finished preloads until `budgetSeconds` have passed (the director
+    /// calls it once a frame).
+    void makePreloadedTextures(double budgetSeconds);
     /// removeUnusedTextures, and drops the preloaded pictures not yet asked for (the platform is
     /// short of memory).
     void releaseMemory();
     /// Forgets every texture and preload; those still shown by nodes live on until released.
     void removeAllTextures();
-    size_t getTextureCount() const { return textures.size(); }
+    /// Textures held, those made from preloads not yet asked for included.
+    size_t getTextureCount() const { return textures.size() + preloaded.size(); }
     /// True when the file's texture is in the cache now (nothing is loaded).
     bool hasTexture(const std::string& fileName) const;
 
 private:
-    using Decoding = std::future<std::unique_ptr<DecodedPicture>>;
+    struct Preload {
+        std::string fileName;                                  // as asked, for log lines
+        std::future<std::unique_ptr<DecodedPicture>> picture;  // null when undecodable (logged)
+    };
 
-    std::unordered_map<std::string, RefPtr<Texture>> textures;   // by full path
-    std::unordered_map<std::string, Decoding> preloads;          // by full path, until asked for
+    std::unordered_map<std::string, RefPtr<Texture>> textures;    // by full path
+    std::unordered_map<std::string, Preload> preloads;            // by full path, decoding or decoded
+    std::unordered_map<std::string, RefPtr<Texture>> preloaded;   // made from preloads, not yet asked
+                                                                  // for (null: it failed, logged)
     std::unique_ptr<WorkerPool> workers;
 };
 
