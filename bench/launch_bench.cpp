@@ -12,7 +12,6 @@
 // time and not drawn, as in a headless scripted run (the cost measured is the
 // frame step, where the stall is built); the counters give the longest frame
 // from the tap on and how many frames took longer than 1/60 s.
-//
 // ODEN_LAUNCH_SAVE names a save directory to copy first (default: a fresh save).
 #include "temp_dir.h"
 

@@ -525,7 +525,7 @@ private:
     /// lifts the side arrows as its row says.
     void EnterMenu(MENU next);
     /// What every Term does last: pops `closing`, hides its arrows and, for a top-level menu,
-    /// takes the banner away and puts the side arrows back at y 0.
+    /// takes the banner away, puts the side arrows back at y 0 and frees the textures no node holds.
     void LeaveMenu(MENU closing);
     /// Closes the open menu as the back button does.
     void TermOpenMenu();

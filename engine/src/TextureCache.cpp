@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace engine {
@@ -36,6 +38,35 @@ std::unique_ptr<DecodedPicture> readPicture(Renderer& renderer, const std::strin
 }
 
 }  // namespace
+
+/// A picture a worker decodes: filled once by the worker, taken once on the main thread.
+class PendingPicture {
+public:
+    void fill(std::unique_ptr<DecodedPicture> decoded) {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            picture = std::move(decoded);
+            done = true;
+        }
+        filled.notify_all();
+    }
+    bool isDone() {
+        std::lock_guard<std::mutex> lock(mutex);
+        return done;
+    }
+    /// Waits until filled; null when the picture could not be decoded (the worker logged it).
+    std::unique_ptr<DecodedPicture> take() {
+        std::unique_lock<std::mutex> lock(mutex);
+        filled.wait(lock, [this] { return done; });
+        return std::move(picture);
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable filled;
+    std::unique_ptr<DecodedPicture> picture;   // guarded by mutex
+    bool done = false;                         // guarded by mutex
+};
 
 TextureCache::TextureCache() : workers(std::make_unique<WorkerPool>(decodeThreads())) {}
 
@@ -66,7 +97,7 @@ Texture* TextureCache::addImage(const std::string& fileName) {
     std::unique_ptr<DecodedPicture> picture;
     auto decoding = preloads.find(fullPath);
     if (decoding != preloads.end()) {
-        picture = decoding->second.picture.get();   // its worker has logged a failure
+        picture = decoding->second.picture->take();   // its worker has logged a failure
         preloads.erase(decoding);
     } else {
         picture = readPicture(*renderer, fullPath, fileName);
@@ -87,10 +118,10 @@ void TextureCache::preload(const std::vector<std::string>& fileNames) {
         if (fullPath.empty() || textures.count(fullPath) || preloaded.count(fullPath) || preloads.count(fullPath)) {
             continue;
         }
-        auto promise = std::make_shared<std::promise<std::unique_ptr<DecodedPicture>>>();
-        preloads.emplace(fullPath, Preload{fileName, promise->get_future()});
-        workers->post([promise, renderer, fullPath, fileName] {
-            promise->set_value(readPicture(*renderer, fullPath, fileName));
+        auto pending = std::make_shared<PendingPicture>();
+        preloads.emplace(fullPath, Preload{fileName, pending});
+        workers->post([pending, renderer, fullPath, fileName] {
+            pending->fill(readPicture(*renderer, fullPath, fileName));
         });
     }
 }
@@ -116,11 +147,11 @@ void TextureCache::makePreloadedTextures(double budgetSeconds) {
     const auto budget = std::chrono::duration<double>(budgetSeconds);
     for (auto entry = preloads.begin(); entry != preloads.end() && std::chrono::steady_clock::now() - start < budget;) {
         Preload& preload = entry->second;
-        if (preload.picture.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        if (!preload.picture->isDone()) {
             ++entry;
             continue;
         }
-        std::unique_ptr<DecodedPicture> picture = preload.picture.get();
+        std::unique_ptr<DecodedPicture> picture = preload.picture->take();
         RefPtr<Texture> texture;
         if (picture) texture = renderer->createTexture(*picture, preload.fileName);
         preloaded.emplace(entry->first, texture);

@@ -12,7 +12,6 @@
 #include "engine/Ref.h"
 #include "engine/Texture.h"
 
-#include <future>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -21,6 +20,7 @@
 namespace engine {
 
 class DecodedPicture;
+class PendingPicture;
 class WorkerPool;
 
 class TextureCache {
@@ -58,7 +58,7 @@ public:
 private:
     struct Preload {
         std::string fileName;                                  // as asked, for log lines
-        std::future<std::unique_ptr<DecodedPicture>> picture;  // null when undecodable (logged)
+        std::shared_ptr<PendingPicture> picture;               // shared with the worker decoding it
     };
 
     std::unordered_map<std::string, RefPtr<Texture>> textures;    // by full path
