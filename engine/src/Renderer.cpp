@@ -133,10 +133,6 @@ Texture* Renderer::popRenderTarget() {
     return done;
 }
 
-RefPtr<Texture> Renderer::createTexture(const std::vector<uint8_t>& encoded, const std::string& name) {
-    return device.createTexture(encoded.data(), encoded.size(), name);
-}
-
 std::unique_ptr<DecodedPicture> Renderer::decode(const std::vector<uint8_t>& encoded, const std::string& name) {
     return device.decode(encoded.data(), encoded.size(), name);
 }

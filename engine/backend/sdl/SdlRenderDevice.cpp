@@ -58,6 +58,12 @@ Uint32 softwareTargetFormat(SDL_Renderer* renderer, Uint32 given) {
 }  // namespace
 
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* r, uint32_t targetFormat) : renderer(r) {
+    // SDL shares one pixel-format object per format among all surfaces, behind a spin lock that
+    // ThreadSanitizer cannot see. Made here, before any worker decodes, the formats decoded
+    // pictures use are older than the workers, whichever of them decodes first.
+    for (Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_BGRA32, SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_BGR24}) {
+        if (SDL_PixelFormat* held = SDL_AllocFormat(format)) decodedFormats.push_back(held);
+    }
     SDL_RendererInfo info;
     software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (!software) return;
@@ -75,7 +81,9 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* r, uint32_t targetFormat) : rende
     opaqueFormat = target;
 }
 
-SdlRenderDevice::~SdlRenderDevice() = default;
+SdlRenderDevice::~SdlRenderDevice() {
+    for (SDL_PixelFormat* format : decodedFormats) SDL_FreeFormat(format);
+}
 
 void SdlRenderDevice::present() {
     SDL_RenderPresent(renderer);

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <vector>
 
+struct SDL_PixelFormat;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -64,6 +65,7 @@ private:
     uint32_t opaqueFormat = 0;           // texture format for pictures without alpha (0 = SDL's choice)
     Texture* target = nullptr;           // current render target (nullptr = screen), kept alive by the Renderer's caller
     std::vector<SDL_Vertex> converted;   // scratch for drawTriangles
+    std::vector<SDL_PixelFormat*> decodedFormats;   // held for the device's life (see the constructor)
 };
 
 }  // namespace engine

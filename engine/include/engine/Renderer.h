@@ -57,8 +57,6 @@ public:
     size_t getRenderTargetDepth() const { return targets.size(); }
 
     // --- Resources ------------------------------------------------------
-    /// A texture from encoded PNG or JPEG bytes; nullptr (logged with `name`) when undecodable.
-    RefPtr<Texture> createTexture(const std::vector<uint8_t>& encoded, const std::string& name);
     /// The pixels of encoded PNG or JPEG bytes, for createTexture later; nullptr (logged) when
     /// undecodable. Safe from any thread while the renderer exists.
     std::unique_ptr<DecodedPicture> decode(const std::vector<uint8_t>& encoded, const std::string& name);
