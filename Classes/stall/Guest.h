@@ -19,11 +19,9 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace engine {
 class Sprite;
-class Texture;
 }  // namespace engine
 
 class Guest {

@@ -6,7 +6,8 @@
 // (where every call of the cache belongs), a little each frame, so that
 // asking for them later costs nothing. Textures no node holds are freed by
 // removeUnusedTextures (the director calls it when a scene has been
-// replaced) and load again when next asked for.
+// replaced; a game may call it when it closes a screen of its own) and load
+// again when next asked for.
 #pragma once
 
 #include "engine/Ref.h"
