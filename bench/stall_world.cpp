@@ -50,7 +50,6 @@ StallWorld::StallWorld() {
     corva::Util::setResourcePaths();
     corva::Util::setDesignResolutionSize();
     GameSystemData::initGameSystemData();
-    Food::Init();
     PlayerRecordData& r = PlayerRecord::getInstance()->data;
     r.init = 0;
     r.foodBalance = GameMan::FULL_POT;

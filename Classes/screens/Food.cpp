@@ -8,13 +8,12 @@
 #include "engine/Sprite.h"
 #include "engine/TextureCache.h"
 
+#include <array>
 #include <climits>
-
-std::array<engine::Texture*, Food::SHEET_COUNT> Food::_odenTexture{};
 
 namespace {
 
-// Pictures of the texture slots, in slot order.
+// Pictures of the sheets, in Sheet order.
 constexpr std::array<const char*, 5> SHEET_FILES = {"od0_01.png", "od0_02.png", "od2_01.png", "od3.png", "od4.png"};
 
 // The stocking, favourite and stock sheets hold three blocks of 3 x 2 foods side by side.
@@ -34,9 +33,8 @@ bool inTable(int food) {
 
 }  // namespace
 
-void Food::Init() {
-    engine::TextureCache* cache = engine::Director::getInstance()->getTextureCache();
-    for (size_t slot = 0; slot < SHEET_FILES.size(); ++slot) _odenTexture[slot] = cache->addImage(SHEET_FILES[slot]);
+engine::Texture* Food::sheetTexture(Sheet sheet) {
+    return engine::Director::getInstance()->getTextureCache()->addImage(SHEET_FILES[size_t(sheet)]);
 }
 
 engine::Rect Food::GetSiireRect(int food) {
@@ -63,7 +61,7 @@ engine::Rect Food::GetSiireSelectedRect(int food) {
 }
 
 engine::Sprite* Food::createFromSheet(Sheet sheet, const engine::Rect& rect) {
-    return engine::Sprite::createWithTexture(_odenTexture[sheet], rect);
+    return engine::Sprite::createWithTexture(sheetTexture(sheet), rect);
 }
 
 engine::Sprite* Food::CreateSiireSprite(int food, bool selected) {
@@ -73,7 +71,7 @@ engine::Sprite* Food::CreateSiireSprite(int food, bool selected) {
 void Food::SetSiireSprite(engine::Sprite* sprite, bool selected) {
     if (!sprite) return;
     engine::Rect rect = sprite->getTextureRect();
-    sprite->setTexture(_odenTexture[selected ? SHEET_TILE_SELECTED : SHEET_TILE]);
+    sprite->setTexture(sheetTexture(selected ? SHEET_TILE_SELECTED : SHEET_TILE));
     sprite->setTextureRect(rect);
 }
 

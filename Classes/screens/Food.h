@@ -9,7 +9,6 @@
 
 #include "engine/Math.h"
 
-#include <array>
 #include <string>
 
 namespace engine {
@@ -21,10 +20,6 @@ class Food {
 public:
     static constexpr int TABLE_SIZE = 18;   // foods the sheets hold
     static constexpr int EMPTY_SLOT = -1;   // a stock slot without food
-
-    /// Loads the five ingredient sheets through the texture cache (once per launch, after the
-    /// renderer exists; again after a new director).
-    static void Init();
 
     /// Cut-outs in sheet pixels from the top left; an empty rectangle for an unknown index.
     static engine::Rect GetSiireRect(int food);
@@ -52,11 +47,12 @@ public:
     static int GetLevelUp(int food);
 
 private:
-    /// Slots of `_odenTexture`.
+    /// The ingredient sheets, in the order of their files.
     enum Sheet { SHEET_TILE_SELECTED, SHEET_TILE, SHEET_PROPERTY, SHEET_FAVORITE, SHEET_STOCK, SHEET_COUNT };
 
-    static std::array<engine::Texture*, SHEET_COUNT> _odenTexture;   // owned by the texture cache
-
+    /// The sheet's texture from the texture cache (loaded when a menu first shows it); null when
+    /// it cannot be loaded (logged).
+    static engine::Texture* sheetTexture(Sheet sheet);
     /// True for a food of the content; an id outside it is logged, EMPTY_SLOT is not.
     static bool isKnown(int food, const char* what);
     static engine::Sprite* createFromSheet(Sheet sheet, const engine::Rect& rect);

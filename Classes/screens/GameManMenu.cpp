@@ -22,9 +22,11 @@
 
 #include "screens/FontWindow.h"
 
+#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/TextureCache.h"
 #include "engine/Touch.h"
 
 namespace {
@@ -204,6 +206,8 @@ void GameMan::LeaveMenu(MENU closing) {
     titleIndex = -1;
     leftButton->setPositionY(0);
     rightButton->setPositionY(0);
+    // Back on the stall: the pictures only the closed menu showed go; they load again when it reopens.
+    engine::Director::getInstance()->getTextureCache()->removeUnusedTextures();
 }
 
 void GameMan::TermOpenMenu() {

@@ -20,12 +20,12 @@ void Number::Init(int digit, engine::Texture* texture, const engine::Rect& rect)
     if (digit < 0 || digit >= DIGIT_COUNT || !texture) return;
     textures[size_t(digit)] = texture;
     rects[size_t(digit)] = rect;
-    ready = std::all_of(textures.begin(), textures.end(), [](const engine::Texture* t) { return t != nullptr; });
+    ready = std::all_of(textures.begin(), textures.end(), [](const engine::RefPtr<engine::Texture>& t) { return bool(t); });
 }
 
 engine::Texture* Number::GetTexture(int digit) const {
     if (digit < 0 || digit >= DIGIT_COUNT) return nullptr;
-    return textures[size_t(digit)];
+    return textures[size_t(digit)].get();
 }
 
 void Number::SetNumber(int newValue) {
@@ -52,7 +52,7 @@ void Number::SetNumber(int newValue) {
             digits.push_back(sprite);
         }
         engine::Sprite* sprite = digits[i];
-        sprite->setTexture(textures[d]);
+        sprite->setTexture(textures[d].get());
         sprite->setTextureRect(rects[d]);
         sprite->setPositionX(x);
         x -= rects[d].size.width;

@@ -37,6 +37,6 @@ private:
     std::vector<engine::Sprite*> digits;   // children, index 0 = units digit
     int value = 0;                         // the value last shown
     bool ready = false;                    // all ten textures are set
-    std::array<engine::Texture*, DIGIT_COUNT> textures{};   // owned by the texture cache
+    std::array<engine::RefPtr<engine::Texture>, DIGIT_COUNT> textures;   // from the texture cache
     std::array<engine::Rect, DIGIT_COUNT> rects{};
 };

@@ -5,14 +5,14 @@
 #include "monetization/CorvaCore.h"
 #include "platform/AudioManager.h"
 #include "platform/Util.h"
-#include "screens/Food.h"
 #include "screens/Opening.h"
 #include "screens/Title.h"
-#include "stall/Guest.h"
+#include "stall/GameScene.h"
 
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
+#include "engine/TextureCache.h"
 
 namespace {
 
@@ -56,8 +56,8 @@ void Splash::InitObj() {
     const bool freshSave = PlayerRecord::getInstance()->data.init != 0;
     AudioManager::getInstance()->preload(freshSave ? "BGM_OP.ogg" : "BGM_Game.ogg");
     corva::CorvaCore::getInstance();
-    Food::Init();
-    Guest::Init();
+    // Decoded on worker threads while the logo shows; the stall only makes their textures.
+    engine::Director::getInstance()->getTextureCache()->preload(GameScene::FirstFramePictures(freshSave));
 }
 
 void Splash::update(float dt) {

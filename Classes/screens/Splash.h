@@ -18,7 +18,8 @@ public:
     bool init() override;
 
     /// The launch's data load: the master data, the save (the player record), the music the next
-    /// screen plays, the ad core, the food and guest sheets.
+    /// screen plays, the ad core; and the pictures of the stall's first frame start decoding in
+    /// the background.
     static void InitObj();
     /// Counts the logo's time; the frame after MIN_SECONDS have passed it leaves for the next screen.
     void update(float dt) override;

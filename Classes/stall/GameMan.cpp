@@ -442,6 +442,16 @@ int GameMan::PotLevel(double balance) {
     return int(std::ceil(balance * POT_LEVELS / FULL_POT));
 }
 
+namespace {
+
+/// The pot picture variant (0 or 1) compartment `i` shows at `level`; -1 while it is hidden.
+int compartmentVariant(int i, int level) {
+    if (i > level) return -1;
+    return i + 8 >= level ? 1 : 0;
+}
+
+}  // namespace
+
 void GameMan::UpdatePotSprite() {
     const double balance = record().foodBalance;
     std::vector<int> foods;
@@ -452,14 +462,23 @@ void GameMan::UpdatePotSprite() {
     const int level = PotLevel(balance);
     for (int i = 0; i < POT_SPRITE_COUNT; ++i) {
         engine::Sprite* sprite = potSprites[size_t(i)];
-        if (foods.empty() || i > level) {
-            sprite->setVisible(false);
-            continue;
-        }
-        sprite->setVisible(true);
-        const int variant = i + 8 >= level ? 2 : 1;
-        Food::SetSpriteTexture(sprite, foods[size_t(i) % foods.size()], variant - 1);
+        const int variant = compartmentVariant(i, level);
+        sprite->setVisible(!foods.empty() && variant >= 0);
+        if (sprite->isVisible()) Food::SetSpriteTexture(sprite, foods[size_t(i) % foods.size()], variant);
     }
+}
+
+std::vector<std::string> GameMan::PotPictures() {
+    const float balance = record().foodBalance;
+    const std::vector<int> foods = balance > 0 ? PotFoods() : std::vector<int>();
+    std::vector<std::string> pictures;
+    for (int i = 0; i < POT_SPRITE_COUNT && !foods.empty(); ++i) {
+        const int variant = compartmentVariant(i, PotLevel(balance));
+        if (variant < 0) continue;
+        const std::string picture = Food::GetPotFileName(foods[size_t(i) % foods.size()], variant);
+        if (std::find(pictures.begin(), pictures.end(), picture) == pictures.end()) pictures.push_back(picture);
+    }
+    return pictures;
 }
 
 // --- Chance and services -------------------------------------------------------

@@ -231,6 +231,8 @@ public:
     static int PotLevel(double balance);
     /// Shows the pot compartments for the pot's level and foods.
     void UpdatePotSprite();
+    /// The pot pictures the compartments show for the record's balance and stock (none empty).
+    static std::vector<std::string> PotPictures();
 
     // --- Menus (screens/GameManMenu.cpp) -----------------------------------
     /// How a menu's layer scrolls; its arrows follow (side arrows for pages, up and down for a list).
@@ -526,7 +528,7 @@ private:
     /// lifts the side arrows as its row says.
     void EnterMenu(MENU next);
     /// What every Term does last: pops `closing`, hides its arrows and, for a top-level menu,
-    /// takes the banner away and puts the side arrows back at y 0.
+    /// takes the banner away, puts the side arrows back at y 0 and frees the textures no node holds.
     void LeaveMenu(MENU closing);
     /// Closes the open menu as the back button does.
     void TermOpenMenu();

@@ -2,9 +2,13 @@
 
 #include "monetization/CorvaCore.h"
 #include "monetization/Zelmanager.h"
+#include "data/PlayerRecord.h"
+#include "platform/AssetNames.h"
 #include "platform/Util.h"
+#include "screens/Food.h"
 #include "screens/QuitDialog.h"
 #include "stall/GameMan.h"
+#include "stall/Guest.h"
 
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -12,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -43,6 +48,27 @@ engine::Scene* GameScene::createScene() {
 
 GameScene* GameScene::create() {
     return engine::createAutoreleased<GameScene>();
+}
+
+std::vector<std::string> GameScene::FirstFramePictures(bool freshSave) {
+    std::vector<std::string> pictures = {
+        "bg02_01.png", "bg02_02.png", "bg02_03.png", "btn01.png",    "btn02.png",   "btn03.png",
+        "btn04.png",   "caution.png", "btn05.png",   "meter.png",    "gauge.png",   "number01.png",
+        "btn00_01.png", "btn00_02.png", "arrow01.png", "message.png", "btn15_01.png", "btn15_02.png",
+        Food::GetPotFileName(0, 0),
+    };
+    for (const std::string& pot : GameMan::PotPictures()) {
+        if (std::find(pictures.begin(), pictures.end(), pot) == pictures.end()) pictures.push_back(pot);
+    }
+    for (int banner = 0; banner < asset_names::TITLE_BANNERS; ++banner) pictures.push_back(asset_names::titleBanner(banner));
+    const PlayerRecordData& r = PlayerRecord::getInstance()->data;
+    for (size_t seat = 0; seat < r.characterId.size(); ++seat) {
+        if (r.characterId[seat] < 0 || r.status[seat] == Guest::STATUS_GONE) continue;
+        const std::string guest = Guest::GetGuestFileName(r.characterId[seat], Guest::GetFeelLevel(r.guchiPopCount[seat]));
+        if (std::find(pictures.begin(), pictures.end(), guest) == pictures.end()) pictures.push_back(guest);
+    }
+    for (int page = 0; freshSave && page < asset_names::HELP_PAGES; ++page) pictures.push_back(asset_names::helpPage(page));
+    return pictures;
 }
 
 GameScene::~GameScene() {

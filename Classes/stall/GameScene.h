@@ -22,6 +22,9 @@
 #include "engine/Event.h"
 #include "engine/Scene.h"
 
+#include <string>
+#include <vector>
+
 namespace engine {
 class Sprite;
 }
@@ -34,6 +37,9 @@ public:
     static engine::Scene* createScene();
     /// Autoreleased; the screen is built later, on entry.
     static GameScene* create();
+    /// The pictures the stall's first frame shows for the player record (the help pages on a fresh
+    /// save, the seated guests, the pot's foods), for the launch to decode ahead.
+    static std::vector<std::string> FirstFramePictures(bool freshSave);
     ~GameScene() override;
 
     void onEnterTransitionDidFinish() override;

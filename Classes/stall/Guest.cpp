@@ -22,8 +22,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
-std::vector<engine::Texture*> Guest::_texture;
 
 namespace {
 
@@ -36,6 +36,7 @@ constexpr float INDEX_SCALE = 0.853f;
 constexpr int GUESTS_PER_SHEET = 4;
 constexpr int ICONS_PER_ROW = 6;
 constexpr float ICON_SIZE = 80;
+const char* const ICON_SHEET = "ch4.png";
 // A saved balloon timer beyond this is not a time the game makes (it would stop the
 // balloon steps from consuming it); it restarts at 0.
 constexpr double SANE_INTERVAL = 1.0e8;
@@ -370,26 +371,21 @@ engine::Sprite* Guest::CreateMainSprite(int id, int level) {
     return picture;
 }
 
-void Guest::Init() {
-    engine::TextureCache* cache = engine::Director::getInstance()->getTextureCache();
-    _texture.clear();
-    const int sheets = GameSystemData::getGuestMax() / GUESTS_PER_SHEET + 1;
-    for (int sheet = 1; sheet <= sheets; ++sheet) _texture.push_back(cache->addImage(asset_names::guestSheet(sheet)));
-    _texture.push_back(cache->addImage("ch4.png"));
-}
-
 engine::Rect Guest::GetIndexRect(int id, int level) {
     return engine::Rect(float(level * 288 + 16), float((id % GUESTS_PER_SHEET) * 304 + 16), 272, 240);
 }
 
 engine::Sprite* Guest::CreateSheetSprite(int id, int level) {
-    const int sheet = id / GUESTS_PER_SHEET;
-    // The last texture is the icon sheet.
-    if (id < 0 || sheet + 1 >= int(_texture.size()) || !_texture[size_t(sheet)]) {
+    const int sheets = GameSystemData::getGuestMax() / GUESTS_PER_SHEET + 1;
+    engine::Texture* texture = id >= 0 && id / GUESTS_PER_SHEET < sheets
+                                   ? engine::Director::getInstance()->getTextureCache()->addImage(
+                                         asset_names::guestSheet(id / GUESTS_PER_SHEET + 1))
+                                   : nullptr;
+    if (!texture) {
         engine::log("Guest: no guest sheet for character %d", id);
         return nullptr;
     }
-    return engine::Sprite::createWithTexture(_texture[size_t(sheet)], GetIndexRect(id, level));
+    return engine::Sprite::createWithTexture(texture, GetIndexRect(id, level));
 }
 
 engine::Sprite* Guest::CreateIndexSprite(int id, int level) {
@@ -403,11 +399,12 @@ engine::Sprite* Guest::CreateProfileSprite(int id, int level) {
 }
 
 engine::Sprite* Guest::CreateIconSprite(int id) {
-    if (id < 0 || _texture.empty() || !_texture.back()) {
+    engine::Texture* icons = id >= 0 ? engine::Director::getInstance()->getTextureCache()->addImage(ICON_SHEET) : nullptr;
+    if (!icons) {
         engine::log("Guest: no icon sheet for character %d", id);
         return nullptr;
     }
     const engine::Rect rect(float(id % ICONS_PER_ROW) * ICON_SIZE, float(id / ICONS_PER_ROW) * ICON_SIZE, ICON_SIZE,
                             ICON_SIZE);
-    return engine::Sprite::createWithTexture(_texture.back(), rect);
+    return engine::Sprite::createWithTexture(icons, rect);
 }

@@ -19,11 +19,9 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace engine {
 class Sprite;
-class Texture;
 }  // namespace engine
 
 class Guest {
@@ -104,19 +102,14 @@ public:
     static std::string GetGuestFileName(int id, int level);
     /// That picture, anchored at its bottom centre; null (logged) when it cannot be made.
     static engine::Sprite* CreateMainSprite(int id, int level);
-    /// Loads the guest sheets "ch2_NN.png" and the icon sheet "ch4.png" through the texture
-    /// cache (once per launch, after the renderer exists; again after a new director).
-    static void Init();
     /// The cut-out of character `id` at `level` in its guest sheet (sheet id / 4), sheet pixels.
     static engine::Rect GetIndexRect(int id, int level);
-    /// Guest-book pictures from the guest sheets (the index one scaled 0.853); null when the
-    /// sheet is not loaded.
+    /// Guest-book pictures from the guest sheets "ch2_NN.png" (the index one scaled 0.853), loaded
+    /// through the texture cache when first shown; null (logged) when the sheet cannot be had.
     static engine::Sprite* CreateIndexSprite(int id, int level);
     static engine::Sprite* CreateProfileSprite(int id, int level);
-    /// The 80 x 80 icon of character `id` from "ch4.png"; null when it is not loaded.
+    /// The 80 x 80 icon of character `id` from "ch4.png"; null (logged) when it cannot be loaded.
     static engine::Sprite* CreateIconSprite(int id);
-
-    static std::vector<engine::Texture*> _texture;   // guest sheets, then the icon sheet; the cache owns them
 
     int feverFactor = 200;   // the balloon timer runs this much faster during a rush
     int status = STATUS_FADE_IN;

@@ -6,6 +6,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/ScriptRecorder.h"
 #include "engine/Settings.h"
+#include "engine/TextureCache.h"
 
 namespace engine {
 
@@ -29,6 +30,10 @@ void AppLifecycle::enterForeground() {
     director->getEventDispatcher()->dispatchCustomEvent(Application::EVENT_WILL_ENTER_FOREGROUND);
     director->startAnimation();
     AudioEngine::resumeAll();
+}
+
+void AppLifecycle::lowMemory() {
+    Director::getInstance()->getTextureCache()->releaseMemory();
 }
 
 }  // namespace engine

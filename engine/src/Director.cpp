@@ -16,6 +16,7 @@
 namespace engine {
 
 namespace {
+constexpr double PRELOAD_SECONDS_PER_FRAME = 0.002;   // of each frame for textures of preloaded pictures
 Director* instance = nullptr;
 std::atomic<std::thread::id> mainThread{std::thread::id()};   // the creator of `instance`; none without one
 }
@@ -95,6 +96,7 @@ void Director::setNextScene() {
             leaving->cleanup();
         }
         leaving->release();
+        scenesReplaced = true;
     }
     // The new scene of a finished transition is already running.
     if (!runningScene->isRunning()) {
@@ -141,6 +143,12 @@ void Director::mainLoop(float dt) {
     }
     Settings::flushIfRequested();   // what the frame asked to keep, in one write
     AutoreleasePool::getInstance().drain();
+    if (scenesReplaced) {
+        // After the drain, so that the scene left behind has let go of its pictures.
+        scenesReplaced = false;
+        textureCache->removeUnusedTextures();
+    }
+    if (animating) textureCache->makePreloadedTextures(PRELOAD_SECONDS_PER_FRAME);
 }
 
 void Director::drawScene() {

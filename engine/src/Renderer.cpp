@@ -156,8 +156,12 @@ Texture* Renderer::popRenderTarget() {
     return done;
 }
 
-RefPtr<Texture> Renderer::createTexture(const std::vector<uint8_t>& encoded, const std::string& name) {
-    return device.createTexture(encoded.data(), encoded.size(), name);
+std::unique_ptr<DecodedPicture> Renderer::decode(const std::vector<uint8_t>& encoded, const std::string& name) {
+    return device.decode(encoded.data(), encoded.size(), name);
+}
+
+RefPtr<Texture> Renderer::createTexture(const DecodedPicture& picture, const std::string& name) {
+    return device.createTexture(picture, name);
 }
 
 RefPtr<Font> Renderer::openFont(const std::string& fullPath, float pixelSize) {

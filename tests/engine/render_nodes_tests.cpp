@@ -147,7 +147,10 @@ public:
         Color4B color;
     };
 
-    engine::RefPtr<engine::Texture> createTexture(const uint8_t*, size_t, const std::string&) override { return {}; }
+    std::unique_ptr<engine::DecodedPicture> decode(const uint8_t*, size_t, const std::string&) override { return {}; }
+    engine::RefPtr<engine::Texture> createTexture(const engine::DecodedPicture&, const std::string&) override {
+        return {};
+    }
     engine::RefPtr<engine::Texture> createTexture(const engine::Image&) override { return {}; }
     engine::RefPtr<engine::Texture> createTargetTexture(int, int) override { return {}; }
     void setTarget(engine::Texture*) override {}

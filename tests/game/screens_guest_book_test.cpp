@@ -4,6 +4,7 @@
 // their scrolling, the ending button and the back chain.
 #include "stall_fixture.h"
 
+#include "platform/AssetNames.h"
 #include "screens/FontWindow.h"
 #include "stall/GameMan.h"
 #include "stall/Guest.h"
@@ -141,6 +142,30 @@ protected:
         return g;
     }
 };
+
+// A guest sheet loads when the book first shows it; closing the book frees it (no node holds it
+// any more) while the stall keeps its own pictures, and the book opened again shows the same
+// cut-out from the sheet loaded anew.
+TEST_F(GuestBookTest, ClosingTheBookFreesItsSheetWhichLoadsAgainOnReopening) {
+    record().regular[ALICE] = 10;
+    engine::TextureCache* cache = engine::Director::getInstance()->getTextureCache();
+    const std::string sheet = asset_names::guestSheet(ALICE / 4 + 1);
+    GameMan* g = openBook();
+    ASSERT_TRUE(cache->hasTexture(sheet));
+    const engine::Rect cutOut = picture(ALICE)->getTextureRect();
+
+    releaseBackKey();
+    frame();
+    ASSERT_EQ(g->menu, GameMan::MENU_NONE);
+    EXPECT_FALSE(cache->hasTexture(sheet));
+    EXPECT_TRUE(cache->hasTexture("bg02_01.png"));
+
+    g->SetMenu(GameMan::MENU_GUEST);
+    frame();
+    EXPECT_TRUE(cache->hasTexture(sheet));
+    ASSERT_NE(picture(ALICE)->getTexture(), nullptr);
+    EXPECT_EQ(picture(ALICE)->getTextureRect(), cutOut);
+}
 
 TEST_F(GuestBookTest, GuestsShowLockedFramesLevelStripsAndMarks) {
     const struct {

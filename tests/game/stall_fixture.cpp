@@ -5,12 +5,10 @@
 
 #include "data/GameSystemData.h"
 #include "monetization/Zelmanager.h"
-#include "screens/Food.h"
 #include "screens/QuitDialog.h"
 #include "screens/StoryLayer.h"
 #include "stall/GameMan.h"
 #include "stall/GameScene.h"
-#include "stall/Guest.h"
 #include "stall/GuestMan.h"
 
 #include "engine/AudioEngine.h"
@@ -42,9 +40,6 @@ void StallTest::SetUp() {
     std::istringstream pictures(readFile(STALL_PICTURE_DIR ".pictures"));   // "name width height" a line
     for (std::string name, size; pictures >> name && std::getline(pictures, size);) texture(name);
     GameSystemData::initGameSystemData();
-    // The sheets of this test's renderer (the splash does this at launch).
-    Food::Init();
-    Guest::Init();
     Zelmanager::reset();
     engine::setWallClock([this] { return now; });
 }

@@ -8,7 +8,12 @@
 #include "screens/QuitDialog.h"
 #include "stall/GameMan.h"
 
+#include "stall/GameScene.h"
+#include "stall/Guest.h"
+#include "data/GameSystemData.h"
+
 #include "engine/Director.h"
+#include "engine/TextureCache.h"
 
 class GameSceneTest : public StallTest {
 protected:
@@ -23,6 +28,34 @@ protected:
     }
     static bool ending() { return engine::Director::getInstance()->isEnding(); }
 };
+
+// The launch decodes ahead what the stall's first frame shows: no picture of that frame is left
+// to load on demand, and none is decoded for nothing.
+TEST_F(GameSceneTest, TheFirstFramePicturesAreThoseTheFirstFrameShows) {
+    const struct {
+        const char* what;
+        bool fresh;
+        bool seated;
+    } cases[] = {{"fresh save", true, false}, {"returning player", false, false}, {"a guest seated", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::TextureCache* cache = engine::Director::getInstance()->getTextureCache();
+        engine::Director::getInstance()->replaceScene(engine::Scene::create());
+        frame(0);
+        cache->removeAllTextures();
+        record().init = c.fresh ? 1 : 0;
+        record().foodBalance = GameMan::FULL_POT;
+        record().lastTime = START_TIME;
+        record().characterId[1] = c.seated ? GameSystemData::getGuestAllIds().front() : -1;
+        record().status[1] = c.seated ? Guest::STATUS_SEATED : Guest::STATUS_GONE;
+        record().guchiPopCount[1] = c.seated ? 2 * Guest::MOOD_STEP : 0;
+        startStall();
+        frame();
+        const std::vector<std::string> pictures = GameScene::FirstFramePictures(c.fresh);
+        for (const std::string& picture : pictures) EXPECT_TRUE(cache->hasTexture(picture)) << picture;
+        EXPECT_EQ(cache->getTextureCount(), pictures.size());
+    }
+}
 
 TEST_F(GameSceneTest, SetsTheGameManagerUpOnItselfCentredInTheDesign) {
     GameMan* stall = openReturningStall();

@@ -72,7 +72,7 @@ bool appendContentNames(const std::string& dbPath, std::vector<AssetName>& names
             add(asset_names::guestPicture(id, mood), "guest " + std::to_string(id) + " at mood " + std::to_string(mood));
         }
     }, error);
-    // Guest::Init preloads sheets 1 .. guest count / 4 + 1.
+    // The guest book shows sheets 1 .. guest count / 4 + 1.
     for (int sheet = 1; ok && sheet <= guests / 4 + 1; ++sheet) {
         add(asset_names::guestSheet(sheet),
             "guest sheet " + std::to_string(sheet) + " for " + std::to_string(guests) + " guests");

@@ -6,10 +6,8 @@
 #include "data/PlayerRecord.h"
 #include "host/HostBridge.h"
 #include "platform/Util.h"
-#include "screens/Food.h"
 #include "stall/GameMan.h"
 #include "stall/GameScene.h"
-#include "stall/Guest.h"
 #include "stall/GuestMan.h"
 
 #include "engine/Application.h"
@@ -50,12 +48,10 @@ bool SimStall::open() {
     }
     host = std::make_unique<desktop::DesktopHost>();
     corva::HostBridge::install(host.get());
-    // As the launch leaves the stall: paths, design size, content, the guests' sheets.
+    // As the launch leaves the stall: paths, design size, content.
     corva::Util::setResourcePaths();
     corva::Util::setDesignResolutionSize();
     GameSystemData::initGameSystemData();
-    Food::Init();
-    Guest::Init();
     engine::seedRandom(seed);
     seedNextStall();
     engine::Director* director = engine::Director::getInstance();

@@ -178,6 +178,9 @@ void SdlBackend::pollEvents() {
         case SDL_APP_DIDENTERFOREGROUND:
             lifecycle->enterForeground();
             break;
+        case SDL_APP_LOWMEMORY:
+            lifecycle->lowMemory();
+            break;
         default:
             break;
         }

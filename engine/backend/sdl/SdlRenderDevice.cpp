@@ -27,6 +27,16 @@ public:
     SdlFadedCopies* fadedCopies;
 };
 
+/// A decoded picture: the surface IMG_Load_RW made, owned.
+class SdlPicture final : public DecodedPicture {
+public:
+    explicit SdlPicture(SDL_Surface* s) : surface(s) {}
+    ~SdlPicture() override { SDL_FreeSurface(surface); }
+    SdlPicture(const SdlPicture&) = delete;
+    SdlPicture& operator=(const SdlPicture&) = delete;
+    SDL_Surface* surface;
+};
+
 const SdlTexture& asSdl(const Texture& texture) {
     return static_cast<const SdlTexture&>(texture);
 }
@@ -87,6 +97,12 @@ Uint32 softwareTargetFormat(SDL_Renderer* renderer, Uint32 given) {
 }  // namespace
 
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* r, uint32_t targetFormat) : renderer(r) {
+    // SDL shares one pixel-format object per format among all surfaces, behind a spin lock that
+    // ThreadSanitizer cannot see. Made here, before any worker decodes, the formats decoded
+    // pictures use are older than the workers, whichever of them decodes first.
+    for (Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_BGRA32, SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_BGR24}) {
+        if (SDL_PixelFormat* held = SDL_AllocFormat(format)) decodedFormats.push_back(held);
+    }
     SDL_RendererInfo info;
     software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (!software) return;
@@ -105,7 +121,9 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* r, uint32_t targetFormat) : rende
     opaqueFormat = target;
 }
 
-SdlRenderDevice::~SdlRenderDevice() = default;
+SdlRenderDevice::~SdlRenderDevice() {
+    for (SDL_PixelFormat* format : decodedFormats) SDL_FreeFormat(format);
+}
 
 void SdlRenderDevice::present() {
     SDL_RenderPresent(renderer);
@@ -165,15 +183,17 @@ RefPtr<Texture> SdlRenderDevice::fromPicture(SDL_Surface* picture, const char* n
     return adopt(texture, name, opaque, true);
 }
 
-RefPtr<Texture> SdlRenderDevice::createTexture(const uint8_t* data, size_t size, const std::string& name) {
+std::unique_ptr<DecodedPicture> SdlRenderDevice::decode(const uint8_t* data, size_t size, const std::string& name) {
     SDL_Surface* picture = IMG_Load_RW(SDL_RWFromConstMem(data, int(size)), 1);
     if (!picture) {
         log("cannot decode image %s: %s", name.c_str(), IMG_GetError());
         return {};
     }
-    RefPtr<Texture> texture = fromPicture(picture, name.c_str());
-    SDL_FreeSurface(picture);
-    return texture;
+    return std::make_unique<SdlPicture>(picture);
+}
+
+RefPtr<Texture> SdlRenderDevice::createTexture(const DecodedPicture& picture, const std::string& name) {
+    return fromPicture(static_cast<const SdlPicture&>(picture).surface, name.c_str());
 }
 
 RefPtr<Texture> SdlRenderDevice::createTexture(const Image& image) {

@@ -25,6 +25,7 @@
 #include <memory>
 #include <vector>
 
+struct SDL_PixelFormat;
 struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -51,7 +52,9 @@ public:
     /// Faded copies held now (see SdlFadedCopies.h); 0 off the software renderer.
     size_t fadedCopyCount() const;
 
-    RefPtr<Texture> createTexture(const uint8_t* data, size_t size, const std::string& name) override;
+    using RenderDevice::createTexture;
+    std::unique_ptr<DecodedPicture> decode(const uint8_t* data, size_t size, const std::string& name) override;
+    RefPtr<Texture> createTexture(const DecodedPicture& picture, const std::string& name) override;
     RefPtr<Texture> createTexture(const Image& image) override;
     RefPtr<Texture> createTargetTexture(int width, int height) override;
     void setTarget(Texture* target) override;
@@ -79,6 +82,7 @@ private:
     Texture* target = nullptr;           // current render target (nullptr = screen), kept alive by the Renderer's caller
     std::unique_ptr<SdlFadedCopies> fadedCopies;   // software renderer only; outlives every texture made here
     std::vector<SDL_Vertex> converted;   // scratch for drawTriangles
+    std::vector<SDL_PixelFormat*> decodedFormats;   // held for the device's life (see the constructor)
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // The app's trips to the background and back, whoever reports them: the
-// window (minimised, restored), the phone's lifecycle events or a script.
+// window (minimised, restored), the phone's lifecycle events or a script;
+// and the platform's warning that memory is low.
 #pragma once
 
 namespace engine {
@@ -14,6 +15,9 @@ public:
     /// resume. Nothing happens when not in the background.
     void enterForeground();
     bool isInBackground() const { return inBackground; }
+    /// The platform is short of memory: the textures no node holds are freed and preloaded
+    /// pictures not yet shown dropped (they load again when asked for).
+    void lowMemory();
 
 private:
     bool inBackground = false;

@@ -59,7 +59,9 @@ public:
     // --- Frame ----------------------------------------------------------
     /// One frame of dt seconds, after the application delivered the frame's input: main-thread
     /// tasks, actions, per-frame updates, timers, the scene switch, drawing, the requested
-    /// settings flush, then the pool drain. While stopped only the tasks, the flush and the drain run.
+    /// settings flush, the pool drain, then (after a scene switch) the textures no node holds
+    /// freed, and up to 2 ms of textures made from preloaded pictures. While stopped only the
+    /// tasks, the flush and the drain run.
     void mainLoop(float dt);
     /// Draws the running scene (no update), also while frames skip drawing; used for screenshots.
     void drawScene();
@@ -122,6 +124,7 @@ private:
     double animationInterval = 1.0 / 60;
     bool animating = true;
     bool ending = false;
+    bool scenesReplaced = false;           // a running scene was replaced this frame
     int exitStatus = 0;                    // the program's, once the loop ends
     unsigned totalFrames = 0;
 };

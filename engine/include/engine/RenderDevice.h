@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -24,12 +25,23 @@ struct Vertex {
     Vec2 uv;
 };
 
+/// Pixels decoded from a PNG or JPEG file, not yet a texture (the device's own type behind it).
+class DecodedPicture {
+public:
+    virtual ~DecodedPicture() = default;
+};
+
 class RenderDevice {
 public:
     virtual ~RenderDevice() = default;
 
-    /// A texture from encoded PNG or JPEG bytes; nullptr (one log line naming `name`) when undecodable.
-    virtual RefPtr<Texture> createTexture(const uint8_t* data, size_t size, const std::string& name) = 0;
+    /// The pixels of encoded PNG or JPEG bytes; nullptr (one log line naming `name`) when undecodable.
+    /// Safe from any thread, also while the main thread draws.
+    virtual std::unique_ptr<DecodedPicture> decode(const uint8_t* data, size_t size, const std::string& name) = 0;
+    /// A texture of a picture this device decoded (main thread); nullptr (logged) when it cannot be made.
+    virtual RefPtr<Texture> createTexture(const DecodedPicture& picture, const std::string& name) = 0;
+    /// decode, then createTexture (main thread).
+    RefPtr<Texture> createTexture(const uint8_t* data, size_t size, const std::string& name);
     /// A texture holding the image's pixels; nullptr (logged) when it cannot be made.
     virtual RefPtr<Texture> createTexture(const Image& image) = 0;
     /// A texture the device can draw into, width x height pixels.

@@ -59,8 +59,11 @@ public:
     size_t getRenderTargetDepth() const { return targets.size(); }
 
     // --- Resources ------------------------------------------------------
-    /// A texture from encoded PNG or JPEG bytes; nullptr (logged with `name`) when undecodable.
-    RefPtr<Texture> createTexture(const std::vector<uint8_t>& encoded, const std::string& name);
+    /// The pixels of encoded PNG or JPEG bytes, for createTexture later; nullptr (logged) when
+    /// undecodable. Safe from any thread while the renderer exists.
+    std::unique_ptr<DecodedPicture> decode(const std::vector<uint8_t>& encoded, const std::string& name);
+    /// A texture of a picture `decode` made (main thread); nullptr (logged) when it cannot be made.
+    RefPtr<Texture> createTexture(const DecodedPicture& picture, const std::string& name);
     /// A font at a pixel size; nullptr (logged) when the file cannot be read.
     RefPtr<Font> openFont(const std::string& fullPath, float pixelSize);
     /// A texture of width x height pixels with the text runs drawn; nullptr when empty or failed.
