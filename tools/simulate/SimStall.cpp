@@ -7,6 +7,7 @@
 #include "host/HostBridge.h"
 #include "platform/Util.h"
 #include "screens/Food.h"
+#include "stall/AppDelegate.h"
 #include "stall/GameMan.h"
 #include "stall/GameScene.h"
 #include "stall/Guest.h"
@@ -32,6 +33,7 @@ SimStall::SimStall(std::string assets_, std::string writable_, uint32_t seed_, d
 
 SimStall::~SimStall() {
     host.reset();
+    lifecycle.reset();
     app.reset();   // the scenes (and their last save) go before the record
     PlayerRecord::destroyInstance();
     engine::resetWallClock();
@@ -48,6 +50,7 @@ bool SimStall::open() {
         engine::log("simulate: the application did not open on %s", assets.c_str());
         return false;
     }
+    lifecycle = std::make_unique<AppDelegate>();
     host = std::make_unique<desktop::DesktopHost>();
     corva::HostBridge::install(host.get());
     // As the launch leaves the stall: paths, design size, content, the guests' sheets.
