@@ -24,6 +24,14 @@ bool Outcome::exitedOk() const {
 
 Outcome run(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv,
             const std::string& outPath, double killAfter, double hangAfter) {
+    const auto start = std::chrono::steady_clock::now();
+    return run(args, extraEnv, outPath, [&] {
+        return killAfter >= 0 && std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= killAfter;
+    }, hangAfter);
+}
+
+Outcome run(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv,
+            const std::string& outPath, const std::function<bool()>& killNow, double hangAfter) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) env.push_back(*e);
     env.insert(env.end(), extraEnv.begin(), extraEnv.end());
@@ -48,13 +56,13 @@ Outcome run(const std::vector<std::string>& args, const std::vector<std::string>
     for (;;) {
         if (waitpid(pid, &outcome.status, WNOHANG) == pid) return outcome;
         const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if ((killAfter >= 0 && elapsed >= killAfter) || elapsed >= hangAfter) {
+        if (killNow() || elapsed >= hangAfter) {
             kill(pid, SIGKILL);
             waitpid(pid, &outcome.status, 0);
             outcome.hung = elapsed >= hangAfter;
             return outcome;
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
 }
 

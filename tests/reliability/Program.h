@@ -2,6 +2,7 @@
 // it or feed it hostile files.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ struct Outcome {
 /// `killAfter` s (negative: never), or as hung after `hangAfter` s.
 Outcome run(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv,
             const std::string& outPath, double killAfter, double hangAfter);
+/// As above, but kills it with SIGKILL as soon as `killNow` (asked about every 100 us while it
+/// runs) returns true.
+Outcome run(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv,
+            const std::string& outPath, const std::function<bool()>& killNow, double hangAfter);
 
 /// The whole file as text ("" when missing).
 std::string readText(const std::string& path);

@@ -1,10 +1,12 @@
-// The real program, headless, killed with SIGKILL at random moments of a
-// scripted play with saves, background and foreground, again and again on
-// the same save. After each kill the file is whole, holds exactly one of the
-// saves the program began to commit (never a mix of two), no older than the
-// last one whose commit returned, and at most a second of play is lost; the
-// next start plays on. The program is oden with the save probe
-// (save_probe.cpp), which logs the frames played and every save's statements.
+// The real program, headless, killed with SIGKILL again and again on the same
+// save while it plays a script with saves, background and foreground. After
+// each kill the file is whole, holds exactly one of the saves the program began
+// to commit (never a mix of two), no older than the last one whose commit
+// returned, and at most a second of play is lost; the next start plays on. The
+// program is oden with the save probe (save_probe.cpp), which logs the frames
+// played and every save's statements; each kill is timed by what that log
+// says, so that every chain lands kills during play, among a save's
+// statements, as its COMMIT starts, inside the commit and right after it.
 #include "Program.h"
 #include "SaveFile.h"
 #include "Soak.h"
@@ -15,13 +17,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -32,8 +38,8 @@ constexpr int CHAINS = 10;
 constexpr double FRAME_SECONDS = 1.0 / 60;
 // A save is handed over each second of play with the previous frame's record. The writer
 // needs a moment to take a copy and write it, so the frames of the last 50 ms before the kill
-// are allowed too (the probe plays at the screen's 60 frames a second), up to half a second of
-// play: a save lost whole would cost a second more.
+// are allowed too (around a save the probe plays at the screen's 60 frames a second), up to half
+// a second of play: a save lost whole would cost a second more.
 constexpr double MOST_PLAY_LOST = 1.0 + 2 * FRAME_SECONDS;
 constexpr double WRITER_MOMENT = 0.05;        // s of real time
 constexpr size_t MOST_FRAMES_IN_THE_MOMENT = 30;
@@ -91,11 +97,17 @@ struct Save {
     bool committed = false;
 };
 
+/// Where in the save's cycle a run ended.
+enum Landing { BEFORE_ANY_SAVE, AMONG_STATEMENTS, INSIDE_COMMIT, BETWEEN_SAVES, LANDINGS };
+const char* const LANDING_NAMES[LANDINGS] = {"before_any_save", "among_statements", "inside_commit",
+                                             "between_saves"};
+
 /// What one run's probe log says.
 struct RunLog {
     std::vector<double> frames;   // wall clock of each frame played
     std::vector<double> steady;   // the process's steady clock at each
-    std::vector<Save> saves;
+    std::vector<Save> saves;      // the save's own transactions (not the schema's) whose COMMIT started
+    Landing end = BEFORE_ANY_SAVE;
 
     /// Frames played in the writer's moment before the last one (at most MOST_FRAMES_IN_THE_MOMENT).
     size_t framesInTheLastMoment() const {
@@ -121,14 +133,18 @@ RunLog readLog(const std::string& path) {
         } else if (is(line, "BEGIN")) {
             current = Save();
             open = true;
+            run.end = AMONG_STATEMENTS;
         } else if (is(line, "COMMIT") && open) {
             current.commitStarted = true;
             run.saves.push_back(current);
+            run.end = INSIDE_COMMIT;
         } else if (line == "C" && open && current.commitStarted) {
             run.saves.back().committed = true;
             open = false;
+            run.end = BETWEEN_SAVES;
         } else if (is(line, "ROLLBACK")) {
             open = false;
+            run.end = BETWEEN_SAVES;
         } else if (open && line.rfind("S ", 0) == 0) {
             current.statements.push_back(line.substr(2));
         }
@@ -145,15 +161,100 @@ RunLog readLog(const std::string& path) {
     return run;
 }
 
-/// Runs oden_probe on `dir`/`script` with its save in `dir`/save/; kills it after `killAfter` s
-/// (negative: never), or it kills itself where `selfKill` says ("" for nowhere).
+/// How a run is killed: from outside when the probe's log shows a moment, or by the probe
+/// itself at an event of a transaction (the n-th since the start, the schema's on a new file
+/// included).
+enum KillKind { DURING_PLAY, AMONG_A_SAVES_STATEMENTS, AS_COMMIT_STARTS, INSIDE_A_COMMIT, AS_COMMIT_RETURNS, KINDS };
+
+struct KillPoint {
+    KillKind kind = DURING_PLAY;
+    int transaction = 1;   // from 1
+    int after = 0;         // DURING_PLAY: frames played; AMONG_A_SAVES_STATEMENTS: the statement
+                           // (from 1); INSIDE_A_COMMIT: microseconds after its COMMIT started
+
+    /// ODEN_PROBE_KILL for a kill by the probe; "" for one from outside.
+    std::string probeKill() const {
+        const std::string t = std::to_string(transaction);
+        switch (kind) {
+        case AMONG_A_SAVES_STATEMENTS: return t + " " + std::to_string(after);
+        case AS_COMMIT_STARTS: return t + " commit";
+        case AS_COMMIT_RETURNS: return t + " committed";
+        default: return "";
+        }
+    }
+    std::string describe() const {
+        const std::string probe = probeKill();
+        if (!probe.empty()) return "killed by the probe at " + probe;
+        if (kind == DURING_PLAY) return "killed after " + std::to_string(after) + " frames";
+        return "killed " + std::to_string(after) + " us into the COMMIT of transaction " + std::to_string(transaction);
+    }
+};
+
+/// A kill of kind `kind` at a point drawn from `random`, within the first seconds of play (the
+/// first save of a run comes after a second, each transaction has over 230 statements but a new
+/// file's schema).
+KillPoint drawKillPoint(KillKind kind, std::mt19937& random) {
+    auto draw = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    KillPoint point;
+    point.kind = kind;
+    point.transaction = draw(kind == AMONG_A_SAVES_STATEMENTS ? 2 : 1, 4);
+    if (kind == DURING_PLAY) point.after = draw(0, 240);
+    if (kind == AMONG_A_SAVES_STATEMENTS) point.after = draw(1, 229);
+    if (kind == INSIDE_A_COMMIT) point.after = draw(0, 200);
+    return point;
+}
+
+/// Follows a probe log as the program writes it, for kills from outside.
+class LogFollower {
+public:
+    explicit LogFollower(std::string path) : path(std::move(path)) {}
+
+    /// True once the log shows `point` (and, inside a commit, its delay has passed).
+    bool reached(const KillPoint& point) {
+        readNew();
+        if (point.kind == DURING_PLAY) return frames >= size_t(point.after);
+        if (commits < size_t(point.transaction)) return false;
+        if (commitSeen == Clock::time_point()) commitSeen = Clock::now();
+        return Clock::now() - commitSeen >= std::chrono::microseconds(point.after);
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void readNew() {
+        std::ifstream in(path, std::ios::binary);
+        in.seekg(std::streamoff(offset));
+        std::string chunk((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const size_t lastLine = chunk.rfind('\n');
+        if (lastLine == std::string::npos) return;
+        for (size_t start = 0, end; (end = chunk.find('\n', start)) != std::string::npos && start <= lastLine;
+             start = end + 1) {
+            if (chunk.compare(start, 2, "F ") == 0) ++frames;
+            if (chunk.compare(start, 7, "S BEGIN") == 0) ++begins;
+            if (chunk.compare(start, 8, "S COMMIT") == 0) commits = begins;
+        }
+        offset += lastLine + 1;
+    }
+
+    std::string path;
+    size_t offset = 0;                // bytes read so far, up to a whole line
+    size_t frames = 0;
+    size_t begins = 0;                // transactions begun
+    size_t commits = 0;               // the transaction whose COMMIT was seen last
+    Clock::time_point commitSeen;     // when that of the point's transaction was first seen
+};
+
+/// Runs oden_probe on `dir`/`script` with its save in `dir`/save/, killed at `point` (null: never).
 program::Outcome runProbe(const std::string& dir, const char* script, const std::string& logPath,
-                          const std::string& outPath, double killAfter, const std::string& selfKill) {
+                          const std::string& outPath, const KillPoint* point) {
     std::vector<std::string> env = {"ODEN_PROBE_LOG=" + logPath};
-    if (!selfKill.empty()) env.push_back("ODEN_PROBE_KILL=" + selfKill);
+    const std::string probeKill = point ? point->probeKill() : "";
+    if (!probeKill.empty()) env.push_back("ODEN_PROBE_KILL=" + probeKill);
+    LogFollower log(logPath);
+    const bool fromOutside = point && probeKill.empty();
     return program::run({ODEN_PROBE, "--headless", "--scene", "game", "--script", dir + script, "--writable",
                          dir + "save/"},
-                        env, outPath, killAfter, 90);
+                        env, outPath, [&] { return fromOutside && log.reached(*point); }, 90);
 }
 
 /// The saves of every run so far, in order, and which was the last whose commit returned.
@@ -214,28 +315,22 @@ protected:
 };
 
 TEST_P(KillSweepTest, EveryKillLeavesOneWholeRecentSaveAndTheNextStartPlaysOn) {
-    const int kills = reliability::soak() ? 100 : 4;
+    const int kills = reliability::soak() ? 100 : 2 * KINDS;
     std::mt19937 random{unsigned(GetParam() * 7919 + (reliability::soak() ? 1 : 0))};
     const std::string userDb = dir + "save/user.db";
     History history;
     double mostLost = 0;
     size_t mostInTheMoment = 0;
+    std::array<int, LANDINGS> landed{};
     int survived = 0;
-    // Until the chain has its kills (a run may reach the end of its script first).
+    // Until the chain has its kills (a run may reach the end of its script first), each kind of
+    // kill in turn.
     for (int k = 0; survived < kills && k < 2 * kills; ++k) {
         const std::string logPath = dir + "run-" + std::to_string(k) + ".probe";
         const std::string outPath = dir + "run-" + std::to_string(k) + ".log";
-        // Half of the kills come from outside at any moment, half in the middle of a save.
-        const bool fromOutside = k % 2 == 0;
-        const double killAfter = fromOutside ? std::uniform_real_distribution<double>(0.2, 4.0)(random) : -1;
-        std::string selfKill;
-        if (!fromOutside) {
-            const int save = std::uniform_int_distribution<int>(1, 4)(random);
-            selfKill = std::to_string(save) + " " + std::to_string(std::uniform_int_distribution<int>(0, 260)(random));
-        }
-        SCOPED_TRACE("run " + std::to_string(k) + " in " + dir +
-                     (fromOutside ? ", killed after " + std::to_string(killAfter) + " s" : ", killed at " + selfKill));
-        const program::Outcome outcome = runProbe(dir, "play.script", logPath, outPath, killAfter, selfKill);
+        const KillPoint point = drawKillPoint(KillKind((survived + GetParam()) % KINDS), random);
+        SCOPED_TRACE("run " + std::to_string(k) + " in " + dir + ", " + point.describe());
+        const program::Outcome outcome = runProbe(dir, "play.script", logPath, outPath, &point);
         ASSERT_FALSE(outcome.hung);
         ASSERT_TRUE(outcome.killed() || outcome.exitedOk()) << "status " << outcome.status;
         const RunLog run = readLog(logPath);
@@ -253,13 +348,16 @@ TEST_P(KillSweepTest, EveryKillLeavesOneWholeRecentSaveAndTheNextStartPlaysOn) {
             EXPECT_LE(lost, MOST_PLAY_LOST + double(moment) * FRAME_SECONDS) << moment << " frames in the last moment";
             mostLost = std::max(mostLost, lost);
             mostInTheMoment = std::max(mostInTheMoment, moment);
+            std::printf("run %d, %s: landed %s, %.3f s of play lost\n", k, point.describe().c_str(),
+                        LANDING_NAMES[run.end], lost);
+            ++landed[run.end];
             ++survived;
         }
         ASSERT_EQ(savefile::setAside(dir + "save/"), 0);
     }
     // The next start plays to the end of the script and saves.
     const std::string logPath = dir + "run-last.probe";
-    const program::Outcome outcome = runProbe(dir, "play-on.script", logPath, dir + "run-last.log", -1, "");
+    const program::Outcome outcome = runProbe(dir, "play-on.script", logPath, dir + "run-last.log", nullptr);
     ASSERT_TRUE(outcome.exitedOk()) << "status " << outcome.status;
     const RunLog last = readLog(logPath);
     history.add(last);
@@ -269,7 +367,12 @@ TEST_P(KillSweepTest, EveryKillLeavesOneWholeRecentSaveAndTheNextStartPlaysOn) {
     EXPECT_EQ(history.heldBy(userDb), long(history.saves.size()) - 1);
     EXPECT_EQ(savefile::setAside(dir + "save/"), 0);
     EXPECT_EQ(survived, kills);
+    // The probe's own kills land among a save's statements, inside its commit and after it.
+    EXPECT_GT(landed[AMONG_STATEMENTS], 0);
+    EXPECT_GT(landed[INSIDE_COMMIT], 0);
+    EXPECT_GT(landed[BETWEEN_SAVES], 0);
     savefile::figure("kills_survived", survived);
+    for (int l = 0; l < LANDINGS; ++l) savefile::figure((std::string("kills_") + LANDING_NAMES[l]).c_str(), landed[l]);
     std::printf("most play lost at a kill: %.3f s (at most %zu frames in the writer's moment)\n", mostLost,
                 mostInTheMoment);
 }

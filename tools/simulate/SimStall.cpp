@@ -6,6 +6,7 @@
 #include "data/PlayerRecord.h"
 #include "host/HostBridge.h"
 #include "platform/Util.h"
+#include "stall/AppDelegate.h"
 #include "stall/GameMan.h"
 #include "stall/GameScene.h"
 #include "stall/GuestMan.h"
@@ -30,6 +31,7 @@ SimStall::SimStall(std::string assets_, std::string writable_, uint32_t seed_, d
 
 SimStall::~SimStall() {
     host.reset();
+    lifecycle.reset();
     app.reset();   // the scenes (and their last save) go before the record
     PlayerRecord::destroyInstance();
     engine::resetWallClock();
@@ -46,6 +48,7 @@ bool SimStall::open() {
         engine::log("simulate: the application did not open on %s", assets.c_str());
         return false;
     }
+    lifecycle = std::make_unique<AppDelegate>();
     host = std::make_unique<desktop::DesktopHost>();
     corva::HostBridge::install(host.get());
     // As the launch leaves the stall: paths, design size, content.

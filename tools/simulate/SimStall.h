@@ -1,7 +1,8 @@
 // The real game core, headless and undrawn, on a wall clock the simulation
 // owns: the stall as the desktop program launches it (content, save, game
-// scene), with every source of chance seeded, stepped frame by frame, and
-// touched at design points through the engine's event dispatcher.
+// scene, the trips to the background and back as the app hears them), with
+// every source of chance seeded, stepped frame by frame, and touched at design
+// points through the engine's event dispatcher.
 #pragma once
 
 #include "data/PlayerRecordData.h"
@@ -20,6 +21,7 @@ namespace engine {
 class Application;
 }
 
+class AppDelegate;
 class GameMan;
 
 class SimStall {
@@ -39,7 +41,8 @@ public:
     void frame();
     /// A new game scene, as the title's start gives after the main ending (seeded anew).
     void relaunch();
-    /// The app goes to the background for `seconds` of wall-clock time and comes back.
+    /// The app goes to the background for `seconds` of wall-clock time and comes back: the stall
+    /// is saved on the way out, as on a phone, and no frame is played while it is away.
     void away(double seconds);
     /// Wall clock now, seconds since the epoch.
     double now() const { return clock.load(); }
@@ -64,5 +67,6 @@ private:
     int launches = 0;            // game scenes started
     std::atomic<double> clock;   // read by the auto-save thread too
     std::unique_ptr<engine::Application> app;
+    std::unique_ptr<AppDelegate> lifecycle;      // the game's answer to the background and back
     std::unique_ptr<desktop::DesktopHost> host;   // answers the game's host commands
 };
