@@ -206,8 +206,8 @@ void GameMan::LeaveMenu(MENU closing) {
     titleIndex = -1;
     leftButton->setPositionY(0);
     rightButton->setPositionY(0);
-    // Back on the stall: the pictures only the closed menu showed go; they load again when it reopens.
-    engine::Director::getInstance()->getTextureCache()->removeUnusedTextures();
+    // Back on the stall: of the pictures only closed menus showed, the least recently used go.
+    engine::Director::getInstance()->getTextureCache()->removeUnusedTextures(CLOSED_MENU_PICTURE_BYTES);
 }
 
 void GameMan::TermOpenMenu() {

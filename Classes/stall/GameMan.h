@@ -29,6 +29,7 @@
 #include "engine/Math.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -98,6 +99,9 @@ public:
     };
 
     static constexpr float FULL_POT = 10800.0f;   // seconds of selling in a full pot
+    /// Bytes of pictures closed menus leave decoded (the last used kept first): about what the
+    /// menus' sheets take, so that a menu opened again draws its first frame without decoding.
+    static constexpr size_t CLOSED_MENU_PICTURE_BYTES = 32u << 20;
     /// Seconds of absence past which nothing but the clocks changes (18 h): the pot runs dry
     /// within FULL_POT, a guest asks to pay within Guest::TIME_UP of sitting down, and a balloon
     /// withers Balloon::SPOIL_TIME after it is voiced. A longer absence is caught up in full (the

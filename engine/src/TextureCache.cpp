@@ -80,14 +80,16 @@ Texture* TextureCache::addImage(const std::string& fileName) {
         return nullptr;
     }
     auto cached = textures.find(fullPath);
-    if (cached != textures.end()) return cached->second.get();
+    if (cached != textures.end()) {
+        cached->second.lastAsked = ++askCount;
+        return cached->second.texture.get();
+    }
     auto made = preloaded.find(fullPath);
     if (made != preloaded.end()) {
         RefPtr<Texture> texture = made->second;
         preloaded.erase(made);
         if (!texture) return nullptr;   // logged when it failed
-        textures.emplace(fullPath, texture);
-        return texture.get();
+        return keep(fullPath, texture);
     }
     Renderer* renderer = Director::getInstance()->getRenderer();
     if (!renderer) {
@@ -105,7 +107,11 @@ Texture* TextureCache::addImage(const std::string& fileName) {
     if (!picture) return nullptr;
     RefPtr<Texture> texture = renderer->createTexture(*picture, fileName);
     if (!texture) return nullptr;        // the device has logged why
-    textures.emplace(fullPath, texture);
+    return keep(fullPath, texture);
+}
+
+Texture* TextureCache::keep(const std::string& fullPath, const RefPtr<Texture>& texture) {
+    textures[fullPath] = Cached{texture, ++askCount};
     return texture.get();
 }
 
@@ -126,16 +132,25 @@ void TextureCache::preload(const std::vector<std::string>& fileNames) {
     }
 }
 
-size_t TextureCache::removeUnusedTextures() {
+size_t TextureCache::removeUnusedTextures(size_t keptBytes) {
+    // The cache's own reference is the last one: no node shows the texture.
+    std::vector<std::unordered_map<std::string, Cached>::iterator> unused;
+    for (auto entry = textures.begin(); entry != textures.end(); ++entry) {
+        if (entry->second.texture->getReferenceCount() == 1) unused.push_back(entry);
+    }
+    std::sort(unused.begin(), unused.end(),
+              [](const auto& a, const auto& b) { return a->second.lastAsked > b->second.lastAsked; });
+    size_t kept = 0;
     size_t removed = 0;
-    for (auto entry = textures.begin(); entry != textures.end();) {
-        // The cache's own reference is the last one: no node shows the texture.
-        if (entry->second->getReferenceCount() == 1) {
-            entry = textures.erase(entry);
-            ++removed;
-        } else {
-            ++entry;
+    for (const auto& entry : unused) {
+        const Rect& stored = entry->second.texture->getStoredRect();
+        const size_t bytes = size_t(stored.size.width) * size_t(stored.size.height) * 4;
+        if (kept + bytes <= keptBytes) {
+            kept += bytes;
+            continue;
         }
+        textures.erase(entry);
+        ++removed;
     }
     return removed;
 }

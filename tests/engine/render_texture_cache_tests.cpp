@@ -146,6 +146,20 @@ TEST_F(TextureCacheTest, PurgingFreesOnlyTexturesNoNodeHolds) {
     EXPECT_EQ(cache()->getTextureCount(), 2u);
 }
 
+// A purge that keeps some bytes keeps the unused textures asked for last, as
+// many as fit (24 x 16 x 4 bytes each), and frees the older ones.
+TEST_F(TextureCacheTest, APurgeKeepsTheUnusedTexturesAskedForLastWithinItsBytes) {
+    const std::vector<std::string> names = pictures(4);
+    for (const std::string& name : names) ASSERT_NE(cache()->addImage(name), nullptr);
+    ASSERT_NE(cache()->addImage(names[0]), nullptr);   // asked for again: now the last
+
+    EXPECT_EQ(cache()->removeUnusedTextures(2 * 24 * 16 * 4 + 1), 2u);
+    EXPECT_TRUE(cache()->hasTexture(names[0]));
+    EXPECT_TRUE(cache()->hasTexture(names[3]));
+    EXPECT_FALSE(cache()->hasTexture(names[1]));
+    EXPECT_FALSE(cache()->hasTexture(names[2]));
+}
+
 // When a scene has been replaced, the frame frees what only the old scene
 // showed; what the new one shows stays, and so do preloads not yet asked for.
 TEST_F(TextureCacheTest, ReplacingTheSceneFreesWhatOnlyTheOldSceneShowed) {

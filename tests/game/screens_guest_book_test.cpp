@@ -143,23 +143,32 @@ protected:
     }
 };
 
-// A guest sheet loads when the book first shows it; closing the book frees it (no node holds it
-// any more) while the stall keeps its own pictures, and the book opened again shows the same
-// cut-out from the sheet loaded anew.
-TEST_F(GuestBookTest, ClosingTheBookFreesItsSheetWhichLoadsAgainOnReopening) {
+// A guest sheet loads when the book first shows it; closing the book leaves it decoded (within
+// what closed menus keep), so the book opened again shows it at once; once freed (as a change of
+// scene frees what no node holds), the book opened again loads it anew with the same cut-out.
+TEST_F(GuestBookTest, ClosingTheBookKeepsItsSheetUntilFreedThenItLoadsAgain) {
     record().regular[ALICE] = 10;
     engine::TextureCache* cache = engine::Director::getInstance()->getTextureCache();
     const std::string sheet = asset_names::guestSheet(ALICE / 4 + 1);
     GameMan* g = openBook();
     ASSERT_TRUE(cache->hasTexture(sheet));
+    const engine::Texture* loaded = picture(ALICE)->getTexture();
     const engine::Rect cutOut = picture(ALICE)->getTextureRect();
 
     releaseBackKey();
     frame();
     ASSERT_EQ(g->menu, GameMan::MENU_NONE);
+    EXPECT_TRUE(cache->hasTexture(sheet));
+    g->SetMenu(GameMan::MENU_GUEST);
+    frame();
+    EXPECT_EQ(picture(ALICE)->getTexture(), loaded);
+
+    releaseBackKey();
+    frame();
+    ASSERT_EQ(g->menu, GameMan::MENU_NONE);
+    cache->removeUnusedTextures();
     EXPECT_FALSE(cache->hasTexture(sheet));
     EXPECT_TRUE(cache->hasTexture("bg02_01.png"));
-
     g->SetMenu(GameMan::MENU_GUEST);
     frame();
     EXPECT_TRUE(cache->hasTexture(sheet));

@@ -6,13 +6,15 @@
 // (where every call of the cache belongs), a little each frame, so that
 // asking for them later costs nothing. Textures no node holds are freed by
 // removeUnusedTextures (the director calls it when a scene has been
-// replaced; a game may call it when it closes a screen of its own) and load
-// again when next asked for.
+// replaced; a game may call it when it closes a screen of its own, keeping
+// the most recently used of them up to a size) and load again when next
+// asked for.
 #pragma once
 
 #include "engine/Ref.h"
 #include "engine/Texture.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -40,9 +42,10 @@ public:
     /// outlive the cache. Names already cached or preloading are skipped, and so are names not
     /// found (addImage logs them when asked); an undecodable picture is logged by its worker.
     void preload(const std::vector<std::string>& fileNames);
-    /// Frees the textures only the cache holds (none a node shows); returns how many went.
+    /// Frees the textures only the cache holds (none a node shows), least recently asked for
+    /// first, until those left take at most `keptBytes` of pixels; returns how many went.
     /// Preloaded pictures not yet asked for stay.
-    size_t removeUnusedTextures();
+    size_t removeUnusedTextures(size_t keptBytes = 0);
     /// Makes the textures of finished preloads until `budgetSeconds` have passed (the director
     /// calls it once a frame).
     void makePreloadedTextures(double budgetSeconds);
@@ -62,7 +65,16 @@ private:
         std::shared_ptr<PendingPicture> picture;               // shared with the worker decoding it
     };
 
-    std::unordered_map<std::string, RefPtr<Texture>> textures;    // by full path
+    struct Cached {
+        RefPtr<Texture> texture;
+        uint64_t lastAsked = 0;                                // askCount when last asked for
+    };
+
+    /// Caches `texture` under `fullPath` as asked for now; returns it.
+    Texture* keep(const std::string& fullPath, const RefPtr<Texture>& texture);
+
+    std::unordered_map<std::string, Cached> textures;             // by full path
+    uint64_t askCount = 0;                                        // addImage calls answered from the cache
     std::unordered_map<std::string, Preload> preloads;            // by full path, decoding or decoded
     std::unordered_map<std::string, RefPtr<Texture>> preloaded;   // made from preloads, not yet asked
                                                                   // for (null: it failed, logged)
