@@ -257,6 +257,7 @@ TEST(RendererPaths, NineSlicesGoAsCopiesUnlessTheyCannot) {
         panel->draw(renderer, own);
         EXPECT_EQ(device.sprites.size(), c.copies);
         EXPECT_EQ(device.vertices.size(), c.copies ? 0u : 16u);
+        engine::AutoreleasePool::getInstance().drain();   // the panel goes before the test's pictures
     }
 }
 
