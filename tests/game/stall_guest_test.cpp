@@ -55,6 +55,17 @@ protected:
         }
         return nullptr;
     }
+    /// A new save at START_TIME: the stall closes, and its save is removed.
+    void startAfresh() {
+        engine::Director::getInstance()->replaceScene(engine::Scene::create());
+        frame(0);
+        frame(0);
+        PlayerRecord::destroyInstance();
+        std::remove((writable() + "user.db").c_str());
+        now = START_TIME;
+        record().init = 0;
+        record().lastTime = START_TIME;
+    }
 };
 
 TEST_F(GuestTest, AFirstVisitFadesInQueuesTheNewGuestThenVoicesAtSevenAndEvery27Seconds) {
@@ -358,15 +369,7 @@ TEST_F(GuestTest, ACatchUpAgreesWithTheSameTimePlayedFrameByFrame) {
         return outcome;
     };
     const Outcome away = run(true);
-    // A new save for the second run: the first stall closes, and its save is removed.
-    engine::Director::getInstance()->replaceScene(engine::Scene::create());
-    frame(0);
-    frame(0);
-    PlayerRecord::destroyInstance();
-    std::remove((writable() + "user.db").c_str());
-    now = START_TIME;
-    record().init = 0;
-    record().lastTime = START_TIME;
+    startAfresh();   // for the second run
     const Outcome played = run(false);
 
     EXPECT_EQ(away.seated, (std::vector<int>{ALICE, BOB, DAVE}));
@@ -397,14 +400,7 @@ TEST_F(GuestTest, WhereTheCatchUpJumpsItLeavesTheRecordThatPlayingAt60FramesASec
     constexpr double AWAY = 1200;   // 72000 frames
     constexpr double TIME = 1e-6, SLICE = GuestMan::SLICE_SECONDS;
     const auto run = [this](const auto& c, double away, bool catchUp) {
-        engine::Director::getInstance()->replaceScene(engine::Scene::create());
-        frame(0);
-        frame(0);
-        PlayerRecord::destroyInstance();
-        std::remove((writable() + "user.db").c_str());
-        now = START_TIME;
-        record().init = 0;
-        record().lastTime = START_TIME;
+        startAfresh();
         record().foodBalance = c.pot;
         heardEverything();
         for (int seat = 0; seat < GuestMan::SEAT_COUNT; ++seat) {
