@@ -1,8 +1,8 @@
 // The guest book: every guest of the cast, four to a page in a 2 x 2 grid.
 // A guest never met shows a locked frame; a known one its picture at its
-// regular level, its level strip, a "new" mark until its personal page
-// (GameManGuestPersonal.cpp) has been opened and a "complete" mark once its
-// ending complaint is heard.
+// regular level, its level strip, a "new" mark at its top left corner until
+// its personal page (GameManGuestPersonal.cpp) has been opened and a
+// "complete" mark across its foot once its ending complaint is heard.
 #include "stall/GameMan.h"
 
 #include "data/GameSystemData.h"
@@ -97,7 +97,9 @@ void GameMan::GuestMenuInit() {
             }
             const auto ending = r.endingFlag.find(id);
             if (ending != r.endingFlag.end() && ending->second) {
-                addSprite(picture, "complete.png", engine::Vec2(size.width / 2, size.height), 1);
+                // Too wide to sit beside the "new" mark on the top edge: across the picture's foot.
+                engine::Sprite* complete = addSprite(picture, "complete.png", engine::Vec2(size.width / 2, 0), 1);
+                complete->setAnchorPoint(engine::Vec2(0.5f, 0));
             }
         }
         addLevelStrip(holder, Guest::GetRegularLevel(points));

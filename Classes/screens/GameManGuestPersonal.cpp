@@ -14,6 +14,7 @@
 #include "screens/Food.h"
 #include "screens/FontWindow.h"
 #include "screens/Number.h"
+#include "screens/RowTitle.h"
 #include "stall/BalloonMan.h"
 #include "stall/Guest.h"
 #include "stall/GuestMan.h"
@@ -40,6 +41,10 @@ constexpr float FIRST_TAB_X = -216;
 constexpr float TAB_Y = 112;
 constexpr float FIRST_ROW_Y = 32;
 constexpr float ROW_STEP = 82;
+constexpr float ROW_PLATE_X = -60;   // a collected complaint's row plate
+constexpr float COUNT_X = 188;       // its count plate
+constexpr float TITLE_RAISE = 5;
+constexpr float TITLE_GAP = 8;       // between the title's end and the count plate
 constexpr int FAVOURITES_SHOWN = 2;
 const engine::Vec2 CLOSE_AT(0, -380);
 const engine::Vec2 PROFILE_AT(-144, 272);
@@ -178,14 +183,14 @@ void GameMan::GuestPersonalMenuInit(int guestId) {
         }
         engine::Sprite* picture = CreateTextIndexSprite(complaint);
         items.push_back(picture);
-        place(list, picture, engine::Vec2(-60, y), 0, ROW_TAG);
-        place(list, leftLabel(complaint.guchiTitle), engine::Vec2(-60, y + 5), 1, ROW_TAG);
-        place(list, engine::Sprite::create("count.png"), engine::Vec2(188, y), 0, ROW_TAG);
+        place(list, picture, engine::Vec2(ROW_PLATE_X, y), 0, ROW_TAG);
+        engine::Sprite* countPlate = engine::Sprite::create("count.png");
+        place(list, countPlate, engine::Vec2(COUNT_X, y), 0, ROW_TAG);
         place(list, complaintCounter(count), engine::Vec2(200, y), 1, ROW_TAG);
-        if (picture && r.guchiDetailOpenedFlag[id] == 0) {
-            place(picture, engine::Sprite::create("new.png"), engine::Vec2(0, picture->getContentSize().height / 2), 1,
-                  NEW_MARK_TAG);
-        }
+        if (!picture) continue;
+        RowTitle::Add(list, *picture, complaint.guchiTitle, y + TITLE_RAISE,
+                      countPlate->getBoundingBox().getMinX() - TITLE_GAP, 1, ROW_TAG);
+        if (r.guchiDetailOpenedFlag[id] == 0) RowTitle::AddNewMark(picture, NEW_MARK_TAG);
     }
 
     upButton->setPosition(UP_ARROW_AT);

@@ -10,9 +10,9 @@
 #include "platform/AssetNames.h"
 #include "screens/FontWindow.h"
 #include "screens/Opening.h"
+#include "screens/RowTitle.h"
 #include "stall/Guest.h"
 
-#include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -29,6 +29,7 @@ constexpr float ROW_GAP = 82;
 constexpr float PICTURE_X = 44;
 constexpr float TEXT_RAISE = 5;
 constexpr float ICON_X = -184;
+constexpr float ROW_RIGHT = 280;           // the right end of a row ("nulltext02.png", 560 wide)
 constexpr int ROW_TAG = 5;
 constexpr int NEW_MARK_TAG = 6;
 constexpr float LIST_TOP = 520;            // the list's extent is LIST_TOP - y of its last row
@@ -56,19 +57,12 @@ engine::Sprite* addRow(engine::Node* list, float y, const Row& row) {
     engine::Sprite* picture = engine::Sprite::create(row.picture);
     picture->setPosition(PICTURE_X, y);
     list->addChild(picture, 1, ROW_TAG);
-    engine::Label* text = FontWindow::CreateLabel(row.text);
-    text->setAlignment(engine::TextHAlignment::LEFT);
-    text->setPosition(PICTURE_X, y + TEXT_RAISE);
-    list->addChild(text, 2, ROW_TAG);
+    RowTitle::Add(list, *picture, row.text, y + TEXT_RAISE, ROW_RIGHT, 2, ROW_TAG);
     if (engine::Sprite* icon = Guest::CreateIconSprite(row.iconId)) {
         icon->setPosition(ICON_X, y);
         list->addChild(icon, 0, ROW_TAG);
     }
-    if (row.unread) {
-        engine::Sprite* mark = engine::Sprite::create("new.png");
-        mark->setPosition(0, picture->getContentSize().height / 2);
-        picture->addChild(mark, 1, NEW_MARK_TAG);
-    }
+    if (row.unread) RowTitle::AddNewMark(picture, NEW_MARK_TAG);
     return picture;
 }
 

@@ -32,6 +32,11 @@ namespace {
 
 constexpr int EFFECT_OFFSET_Y = -80;     // the content moves down to make room for the effect
 constexpr int GUEST_TEXT_OFFSET_Y = -16;
+// A text window's title strip: inside the window's left edge, under the guest's picture frame
+// ("guestbg.png" at y 240, its bottom edge at y 68); the title starts after the strip's balloon.
+const engine::Vec2 TITLE_STRIP_AT(-160, 36);
+constexpr int TITLE_X = -240;
+constexpr int TITLE_Y = 41;
 // The save notice: the greeting's small window at the top right, beside the money display and
 // above the popups, over the menus, fading by itself.
 constexpr int NOTICE_X = 160;
@@ -172,8 +177,8 @@ FontWindow* GameMan::CreateTextPropertyWindow(int complaintId) {
     const int level = complaint.levels.empty() ? 0 : complaint.levels.back();
     FontWindow* window = CreateGuestPropertyBaseWindow(complaint.characterId, level, nullptr);
     if (!window) return nullptr;
-    addSprite(*window, CreateTextIndexSprite(complaint), engine::Vec2(-216, 72), 3);
-    engine::Label* title = window->AddLabel(complaint.guchiTitle, -296, 77, 4);
+    addSprite(*window, CreateTextIndexSprite(complaint), TITLE_STRIP_AT, 3);
+    engine::Label* title = window->AddLabel(complaint.guchiTitle, TITLE_X, TITLE_Y, 4);
     title->setAnchorPoint(engine::Vec2(0, 0.5f));
     title->setAlignment(engine::TextHAlignment::LEFT);
     addLeftLabel(*window, complaint.guchiDetail, 0, -64, 1);
