@@ -18,6 +18,7 @@
 #include "engine/TextureCache.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,8 @@ insert into food values (0, 'daikon', 'radish', 10, 100, 0), (1, 'egg', 'boiled'
 insert into guchi values (101, 1, 'b', 'title 101', 1, 0, 0, 'd', 'n', -1, -1, 0),
                          (102, 1, 'b', 'title 102', 2, 0, 0, 'd', 'n', -1, -1, 0),
                          (103, 1, 'b', 'title 103', 3, 0, 0, 'd', 'n', -1, -1, 0),
-                         (104, 1, 'b', 'title 104', 1, 0, 0, 'd', 'n', -1, -1, 0),
-                         (105, 1, 'b', 'title 105', 1, 0, 0, 'd', 'n', -1, -1, 0),
+                         (104, 1, 'b', 'The Longest Night of the Year', 1, 0, 0, 'd', 'n', -1, -1, 0),
+                         (105, 1, 'b', 'A Speech About Nothing', 1, 0, 0, 'd', 'n', -1, -1, 0),
                          (106, 1, 'b', 'title 106', 1, 0, 0, 'd', 'n', -1, -1, 0),
                          (107, 1, 'b', 'title 107', 1, 0, 0, 'd', 'n', -1, -1, 0),
                          (111, 1, 'b', 'title 111', 4, 1, 0, 'd', 'n', -1, -1, 0),
@@ -220,6 +221,29 @@ TEST_F(GuestBookTest, GuestsShowLockedFramesLevelStripsAndMarks) {
     EXPECT_EQ(sounds("SE_Tap_Fix.ogg"), 1u);   // the menu bar's only
 }
 
+// The "new" mark sits at the card's top left corner, the "complete" mark across the picture's foot:
+// apart from each other and from the neighbouring card's marks.
+TEST_F(GuestBookTest, ACardsNewAndCompleteMarksLieApart) {
+    for (int guest : {ALICE, BOB}) {
+        record().regular[guest] = 10;
+        record().endingFlag[guest] = true;
+    }
+    openBook();
+    std::vector<engine::Rect> marks;
+    for (int guest : {ALICE, BOB}) {
+        engine::Node* mark = picture(guest)->getChildByTag(GameMan::NEW_MARK_TAG);
+        const std::vector<engine::Sprite*> complete = showing(picture(guest), "complete.png");
+        ASSERT_NE(mark, nullptr);
+        ASSERT_EQ(complete.size(), 1u);
+        EXPECT_TRUE(inside(screenBox(complete[0]), screenBox(picture(guest))));
+        marks.push_back(screenBox(mark));
+        marks.push_back(screenBox(complete[0]));
+    }
+    for (size_t i = 0; i < marks.size(); ++i) {
+        for (size_t j = i + 1; j < marks.size(); ++j) EXPECT_FALSE(marks[i].intersectsRect(marks[j])) << i << " and " << j;
+    }
+}
+
 TEST_F(GuestBookTest, ATapOpensThePageAndDropsTheNewMarkForGood) {
     record().regular[ALICE] = 0;
     GameMan* g = openBook();
@@ -339,6 +363,55 @@ TEST_F(GuestBookTest, NeverCollectedComplaintsAreBlankRowsThatShiftTheRestAndCan
     EXPECT_EQ(g->propertyWindow->node->getParent(), g);
     std::vector<std::string> windowTexts = labelsIn(g->propertyWindow->node.get());
     EXPECT_NE(std::find(windowTexts.begin(), windowTexts.end(), "title 103"), windowTexts.end());
+}
+
+// A row's title starts after its plate's balloon and ends before the count plate, shrunk when
+// it is longer; an unread row's mark sits before the title, on the plate's balloon.
+TEST_F(GuestBookTest, ARowsNewMarkSitsBeforeItsTitleAndTheTitleFitsBeforeTheCount) {
+    const struct {
+        int complaint;
+        const char* title;
+        bool unread;
+    } cases[] = {
+        {101, "title 101", true},
+        {104, "The Longest Night of the Year", true},
+        {105, "A Speech About Nothing", false},
+    };
+    if (!useSystemFont()) GTEST_SKIP() << "no system font: labels would have no size";
+    record().regular[ALICE] = 0;
+    for (const auto& c : cases) {
+        record().guchiCount[c.complaint] = 1;
+        record().guchiDetailOpenedFlag[c.complaint] = c.unread ? 0 : 1;
+    }
+    GameMan* g = openPage(ALICE, 1);
+    std::vector<engine::Label*> titles;
+    for (engine::Node* child : tabNode(1)->getChildren()) {
+        if (auto* label = dynamic_cast<engine::Label*>(child)) titles.push_back(label);
+    }
+    const std::vector<engine::Sprite*> counts = showing(tabNode(1), "count.png");
+    const std::vector<engine::Sprite*> blanks = showing(tabNode(1), "nulltext01.png");   // as wide as a row
+    ASSERT_FALSE(blanks.empty());
+    const float rowLeft = screenBox(blanks[0]).getMinX();
+    ASSERT_EQ(titles.size(), std::size(cases));
+    ASSERT_EQ(counts.size(), std::size(cases));
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        SCOPED_TRACE(cases[k].title);
+        const engine::Sprite* plate = g->personalTabItems[0][size_t(cases[k].complaint - 101)];
+        ASSERT_NE(plate, nullptr);
+        ASSERT_EQ(titles[k]->getString(), cases[k].title);
+        const engine::Rect title = screenBox(titles[k]);
+        const engine::Rect plateBox = screenBox(plate);
+        EXPECT_GE(title.getMinX(), plateBox.getMinX() + 40);   // the plate's balloon
+        EXPECT_LT(title.getMaxX(), screenBox(counts[k]).getMinX());
+        EXPECT_LT(std::abs(title.getMidY() - plateBox.getMidY()), 8.0f);
+        const engine::Node* mark = plate->getChildByTag(GameMan::NEW_MARK_TAG);
+        ASSERT_EQ(mark != nullptr, cases[k].unread);
+        if (!mark) continue;
+        const engine::Rect markBox = screenBox(mark);
+        EXPECT_FALSE(markBox.intersectsRect(title));
+        EXPECT_LT(markBox.getMaxX(), title.getMinX());
+        EXPECT_GE(markBox.getMinX(), rowLeft);
+    }
 }
 
 TEST_F(GuestBookTest, ReadingATextMarksItReadAndBackClimbsOneLevelPerPress) {

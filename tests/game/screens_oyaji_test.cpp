@@ -18,6 +18,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -234,6 +235,53 @@ TEST_F(OyajiMenuTest, AListThatFitsTheViewStaysPutWhenFlicked) {
 }
 
 // Twelve more notes of Alice's, all heard: nineteen rows.
+// Notes wider than the room after the plate's balloon, one of them on two lines.
+class WideOyajiNotesTest : public OyajiMenuTest {
+protected:
+    std::string extraContent() const override {
+        return R"sql(
+insert into guchi values (1201, 1, 'Mum says trains are' || char(10) || 'a hobby, not a job.', 't', 1, 1, 1, 'd', 'n', -1, -1, 0),
+                         (1202, 1, 'Eight guests, three stools, one pot', 't', 2, 1, 1, 'd', 'n', -1, -1, 0);
+)sql";
+    }
+};
+
+// Each row's text starts after its plate's balloon and ends inside the row, shrunk when longer;
+// an unread note's mark sits between the guest's icon and the text, covering neither.
+TEST_F(WideOyajiNotesTest, ANotesMarkSitsBeforeItsTextAndTheTextFitsTheRow) {
+    if (!useSystemFont()) GTEST_SKIP() << "no system font: labels would have no size";
+    record().guchiCount = {{102, 1}, {201, 1}, {1201, 1}, {1202, 1}};
+    record().guchiOyajiOpenedFlag = {{201, 1}};
+    startStall();
+    frame();
+    openNotes();
+    const std::vector<engine::Node*> list = stall()->oyajiListLayer->getChildren();
+    const std::vector<engine::Node*> blanks = nodesWhere(stall()->oyajiListLayer, showing("nulltext02.png"));
+    ASSERT_FALSE(blanks.empty());
+    const engine::Rect rowBox = screenBox(blanks[0]);
+    int marks = 0;
+    for (engine::Sprite* plate : stall()->oyajiItems) {
+        if (!plate) continue;
+        // A row adds its plate, its text and its guest's icon, in that order.
+        const auto at = std::find(list.begin(), list.end(), plate);
+        ASSERT_LT(at + 2, list.end());
+        auto* text = dynamic_cast<engine::Label*>(*(at + 1));
+        ASSERT_NE(text, nullptr);
+        SCOPED_TRACE(text->getString());
+        const engine::Rect textBox = screenBox(text);
+        EXPECT_GE(textBox.getMinX(), screenBox(plate).getMinX() + 40);   // the plate's balloon
+        EXPECT_LE(textBox.getMaxX(), rowBox.getMaxX());
+        const engine::Node* mark = plate->getChildByTag(GameMan::NEW_MARK_TAG);
+        if (!mark) continue;
+        ++marks;
+        const engine::Rect markBox = screenBox(mark);
+        EXPECT_FALSE(markBox.intersectsRect(textBox));
+        EXPECT_LT(markBox.getMaxX(), textBox.getMinX());
+        EXPECT_FALSE(markBox.intersectsRect(screenBox(*(at + 2))));   // the icon
+    }
+    EXPECT_EQ(marks, 3);   // 102, 1201, 1202
+}
+
 class LongOyajiListTest : public OyajiMenuTest {
 protected:
     std::string extraContent() const override {

@@ -53,6 +53,11 @@ protected:
     void swipe(engine::Vec2 from, engine::Vec2 to, int steps);
     /// A touch down and up at the centre of `node` on the screen.
     static void tapNode(const engine::Node* node);
+    /// Links the system's CJK font (Debian's fonts-noto-cjk) into the asset tree as the game's
+    /// font, so that labels made afterwards have their sizes; false when the system lacks it.
+    bool useSystemFont();
+    /// The box `node`'s content covers on the screen (design units, y up).
+    static engine::Rect screenBox(const engine::Node* node);
     /// The back key released.
     static void releaseBackKey();
     /// The quit confirmation among the children of `screen`, or null.
@@ -71,6 +76,12 @@ protected:
     engine::Layer* layer = nullptr;     // the game scene's layer, centred
     RecordingDevice* sound = nullptr;   // the sound device, owned by the audio engine
 };
+
+/// True when `inner` lies within `outer`, edges included.
+inline bool inside(const engine::Rect& inner, const engine::Rect& outer) {
+    return inner.getMinX() >= outer.getMinX() && inner.getMaxX() <= outer.getMaxX() &&
+           inner.getMinY() >= outer.getMinY() && inner.getMaxY() <= outer.getMaxY();
+}
 
 /// The stall on fixture::GUEST_CONTENT for the guest tests: a returning player (help seen,
 /// pot full, last frame at the start time) whose stall the test starts.

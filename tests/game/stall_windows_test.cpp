@@ -163,10 +163,59 @@ TEST_F(WindowsTest, EachKindHasItsSoundEffectTextsAndACloseButtonThatTheEffectOf
     std::unique_ptr<FontWindow> text(stall()->CreateWindow(GameMan::WindowRequest(GameMan::WINDOW_NEW_TEXT, 202)));
     std::unique_ptr<FontWindow> book(stall()->CreateWindow(GameMan::WindowRequest(GameMan::WINDOW_GUEST_TEXT, 202)));
     std::unique_ptr<FontWindow> note(stall()->CreateWindow(GameMan::WindowRequest(GameMan::WINDOW_OYAJI_TEXT, 202)));
-    EXPECT_EQ(pictureIn(*book, "textindex06.png")->getPosition(), engine::Vec2(-216, 72 - 16));
-    EXPECT_EQ(pictureIn(*text, "textindex06.png")->getPosition(), engine::Vec2(-216, 72 - 80));
+    EXPECT_EQ(pictureIn(*book, "textindex06.png")->getPosition(), engine::Vec2(-160, 36 - 16));
+    EXPECT_EQ(pictureIn(*text, "textindex06.png")->getPosition(), engine::Vec2(-160, 36 - 80));
     EXPECT_EQ(pictureIn(*note, "ch3_00.png")->getPosition(), engine::Vec2(320, -384));
     EXPECT_EQ(pictureIn(*note, "win04.png")->getAnchorPoint(), engine::Vec2(0.5f, 0));
+}
+
+// A complaint with a title as wide as titles get and a detail of five lines.
+class TextWindowTest : public GuestStallTest {
+protected:
+    const char* masterContent() const override {
+        content = std::string(fixture::GUEST_CONTENT) + R"sql(
+insert into guchi values (501, 1, 'b', 'Thirty Kinds of Stapler, Again', 4, 1, 1,
+                          'one' || char(10) || 'two' || char(10) || 'three' || char(10) || 'four' || char(10) || 'five',
+                          'n', -1, -1, 0);
+insert into guchi_level values (501, 0);
+)sql";
+        return content.c_str();
+    }
+    mutable std::string content;   // what masterContent hands out
+};
+
+// The title strip, its balloon and the title lie inside the screen and the window, below the
+// guest's picture frame and above the detail, whatever the window kind moves them by.
+TEST_F(TextWindowTest, TheTitleStripLiesInsideTheScreenAndTheWindowBetweenPictureAndDetail) {
+    if (!useSystemFont()) GTEST_SKIP() << "no system font: labels would have no size";
+    startStall();
+    frame();
+    const engine::Rect screen(0, 0, 640, 1136);
+    for (int kind : {GameMan::WINDOW_NEW_TEXT, GameMan::WINDOW_GUEST_TEXT, GameMan::WINDOW_OYAJI_TEXT}) {
+        SCOPED_TRACE(kind);
+        std::unique_ptr<FontWindow> window(stall()->CreateWindow(GameMan::WindowRequest(kind, 501)));
+        ASSERT_TRUE(window);
+        window->Attach(stall(), 900);
+        const engine::Sprite* strip = pictureIn(*window, "textindex04.png");
+        const engine::Sprite* frame = pictureIn(*window, "guestbg.png");
+        const engine::Label* title = nullptr;
+        const engine::Label* detail = nullptr;
+        for (engine::Node* child : children(*window)) {
+            if (auto* label = dynamic_cast<engine::Label*>(child)) {
+                if (label->getString() == "Thirty Kinds of Stapler, Again") title = label;
+                if (label->getString() == "one\ntwo\nthree\nfour\nfive") detail = label;
+            }
+        }
+        ASSERT_TRUE(strip && frame && title && detail);
+        const engine::Rect windowBox = screenBox(window->background);
+        for (const engine::Rect& box : {screenBox(strip), screenBox(title)}) {
+            EXPECT_TRUE(inside(box, screen));
+            EXPECT_TRUE(inside(box, windowBox));
+            EXPECT_FALSE(box.intersectsRect(screenBox(frame)));
+        }
+        EXPECT_FALSE(screenBox(title).intersectsRect(screenBox(detail)));
+        EXPECT_GE(screenBox(title).getMinX(), screenBox(strip).getMinX() + 40);   // the strip's balloon
+    }
 }
 
 // Ids come from saves and content rows: one the content lacks makes no window and no sound.
