@@ -2,7 +2,8 @@
 // sets: the cooldown kept in the settings across entries and restarts, the
 // button sliding in and out, the modal offer and its choices, and the host's
 // codes (also from the desktop host). A plain centred layer stands in for the
-// game scene; the code that quits runs on the real game scene.
+// game scene; the code that quits, and the button shown only on the plain
+// stall, run on the real game scene.
 #include "game_test.h"
 #include "stall_fixture.h"
 
