@@ -26,13 +26,14 @@ bool ZelADVideoBTN::initZelADVideoBTN() {
     schedule([this](float dt) { Zel_Update(dt); }, 0, "Zel_Update");
 
     auto* touches = engine::EventListenerTouchOneByOne::create();
-    touches->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    touches->onTouchBegan = [this](engine::Touch* touch, engine::Event*) { return isOnButton(*touch); };
     touches->onTouchEnded = [this](engine::Touch* touch, engine::Event*) { onTouchEnded(*touch); };
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
     return true;
 }
 
 void ZelADVideoBTN::Zel_Update(float dt) {
+    buttonSprite->setVisible(Zelmanager::getInstance()->ButtonAllowed());
     const float step = SLIDE_SPEED * dt;
     if (leaving) {
         if (slideOffset > 0) {
@@ -72,9 +73,13 @@ engine::Rect ZelADVideoBTN::GetSpriteRect(const engine::Sprite* sprite, float fa
     return engine::Rect(at.x - float(width / 2), at.y - float(height / 2), float(width), float(height));
 }
 
+bool ZelADVideoBTN::isOnButton(const engine::Touch& touch) const {
+    return touchEnabled && Zelmanager::getInstance()->ButtonAllowed() &&
+           GetSpriteRect(buttonSprite, 1, 1).containsPoint(convertToNodeSpace(touch.getLocation()));
+}
+
 void ZelADVideoBTN::onTouchEnded(const engine::Touch& touch) {
-    if (!touchEnabled || !GetSpriteRect(buttonSprite, 1, 1).containsPoint(convertToNodeSpace(touch.getLocation())))
-        return;
+    if (!isOnButton(touch)) return;
     Zelmanager::getInstance()->CreatADVideoLayer();
     leaving = true;
     touchEnabled = false;

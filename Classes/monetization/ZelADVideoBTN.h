@@ -1,9 +1,10 @@
 // The video-ad button: slides in at the right edge of the game scene at 90
 // points per second, stays up to SHOW_LIMIT seconds, then slides out and
-// restarts the cooldown. A touch that ends on it opens the offer at once and
-// sends the button back out from where it is (the offer restarts the
-// cooldown). It removes itself when it is out. Its touches also reach the
-// stall below.
+// restarts the cooldown. A touch that begins and ends on it opens the offer
+// at once and sends the button back out from where it is (the offer restarts
+// the cooldown). It removes itself when it is out. Its touches also reach the
+// stall below. While the manager does not allow it (something is open over
+// the stall) it is hidden and takes no touch; its timing goes on unseen.
 //
 // The node's origin is the scene's bottom-left corner (see
 // Zelmanager::CreatADVideoBTN).
@@ -48,5 +49,7 @@ public:
 private:
     /// Moves the sprite `step` points back out.
     void slideOut(float step);
+    /// The touch is on the shown, touchable button.
+    bool isOnButton(const engine::Touch& touch) const;
     void onTouchEnded(const engine::Touch& touch);
 };

@@ -24,6 +24,7 @@ bool ZelADVideoLayer::initZelADVideoLayer() {
     if (!engine::Layer::init()) return false;
     initLayer();
     initTouch();
+    initBackKey();
     initBack();
     initbtn();
     return true;
@@ -45,6 +46,17 @@ void ZelADVideoLayer::initTouch() {
     touches->setSwallowTouches(true);
     touches->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, dimLayer);
+}
+
+void ZelADVideoLayer::initBackKey() {
+    // The offer is over everything: the key is its own, not the game's (no quit confirmation).
+    auto* keys = engine::EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](engine::EventKeyboard::KeyCode key, engine::Event* event) {
+        if (key != engine::EventKeyboard::KeyCode::KEY_BACK) return;
+        event->stopPropagation();
+        onNoShow();
+    };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
 }
 
 void ZelADVideoLayer::initBack() {

@@ -1,6 +1,7 @@
 // The video-ad offer: a modal layer over the game scene that dims it, takes
 // every touch and offers two choices. "Show" asks the host to play the video;
-// either choice restarts the cooldown and closes the offer.
+// either choice restarts the cooldown and closes the offer. The back key
+// answers "no" and goes no further.
 //
 // The node's origin is the scene's bottom-left corner (see
 // Zelmanager::CreatADVideoLayer).
@@ -20,7 +21,7 @@ public:
     /// The offer, autoreleased; add it over the game scene.
     static ZelADVideoLayer* create();
     bool init() override { return initZelADVideoLayer(); }
-    /// The dimming layer, its touch guard, the background and the two choices.
+    /// The dimming layer, its touch guard, the back key, the background and the two choices.
     bool initZelADVideoLayer();
 
     engine::LayerColor* dimLayer = nullptr;   // child; holds everything else
@@ -28,6 +29,7 @@ public:
 private:
     void initLayer();
     void initTouch();
+    void initBackKey();
     /// The background picture, scaled to the screen's width.
     void initBack();
     void initbtn();

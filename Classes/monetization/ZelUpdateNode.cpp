@@ -21,6 +21,7 @@ ZelUpdateNode::~ZelUpdateNode() {
     if (manager->updateNode != this) return;
     manager->updateNode = nullptr;
     manager->parentNode = nullptr;
+    manager->buttonAllowed = nullptr;
 }
 
 void ZelUpdateNode::SetCD(float remaining) {

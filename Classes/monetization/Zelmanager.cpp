@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -74,12 +75,13 @@ void Zelmanager::JavaCallBack(int code) {
     }
 }
 
-void Zelmanager::EnterGameScene(engine::Node* scene) {
+void Zelmanager::EnterGameScene(engine::Node* scene, std::function<bool()> allowed) {
     if (!scene) {
         engine::log("Zelmanager: no game scene entered; no video button this time");
         return;
     }
     parentNode = scene;
+    buttonAllowed = std::move(allowed);
     updateNode = ZelUpdateNode::create();
     scene->addChild(updateNode);
     LoadDBAndSetCD();

@@ -14,6 +14,7 @@
 // interval; after BURST_STEPS such steps the burst ends.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -52,7 +53,11 @@ public:
 
     /// Entering the game screen: `scene` (not retained) holds the countdown node, the button and
     /// the offer; the countdown restarts from "StarCDtime" (30 s on the very first entry).
-    void EnterGameScene(engine::Node* scene);
+    /// `allowed` (the scene's test) tells when the button may show and take touches; empty:
+    /// always. Both are forgotten when the scene goes.
+    void EnterGameScene(engine::Node* scene, std::function<bool()> allowed = {});
+    /// Whether the button may show and take touches now.
+    bool ButtonAllowed() const { return !buttonAllowed || buttonAllowed(); }
     /// Counts the entry in "GameTime" and sets the countdown's remaining time.
     void LoadDBAndSetCD();
     /// Sets the countdown to what is left of the cooldown started at `cooldownStart`, clamped to
@@ -80,6 +85,7 @@ public:
     bool tapTapEnabled = false;      // the title shows the host's button
     engine::Node* parentNode = nullptr;     // the game scene, not retained
     ZelUpdateNode* updateNode = nullptr;    // the current game scene's countdown, not retained
+    std::function<bool()> buttonAllowed;    // the current game scene's test; empty: always
     long long cooldownStart = 0;     // when the current cooldown started, seconds since the epoch
     bool buttonShown = false;        // the button was made; the countdown waits
     unsigned cooldownSeconds = COOLDOWN_SECONDS;

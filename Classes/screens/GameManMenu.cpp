@@ -237,7 +237,7 @@ void GameMan::DropMenuLayer(engine::Layer*& layer) {
 // --- Back key and buttons ------------------------------------------------------
 
 bool GameMan::OnBackKey() {
-    if (!endingLayer && !opening && mode == MODE_PLAY) return false;
+    if (IsPlain()) return false;
     ButtonBackHandler(nullptr, engine::Button::TouchEventType::ENDED);
     return true;
 }

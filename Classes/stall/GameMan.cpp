@@ -72,6 +72,21 @@ PlayerRecordData& record() {
     return PlayerRecord::getInstance()->data;
 }
 
+// One frame of a banner's slide: in to its rest at the left edge (shown), or out to its place
+// beyond it.
+void slideBanner(engine::Node* node, bool in) {
+    const float width = node->getContentSize().width;
+    const float step = width / BANNER_SLIDE_FRAMES;
+    const float x = node->getPositionX();
+    if (in) {
+        node->setVisible(true);
+        if (x < -320) node->setPositionX(std::min(x + step, -320.0f));
+        return;
+    }
+    const float parked = -320 - width;
+    if (node->isVisible() && x > parked) node->setPositionX(std::max(x - step, parked));
+}
+
 }  // namespace
 
 void GameMan::InitMoneyDigits(Number* number, const Number* source) {
@@ -327,26 +342,14 @@ void GameMan::UpdatePotGauge() {
 }
 
 void GameMan::SlideTitleBanners() {
-    std::vector<engine::Node*> sliders(titleBanners.begin(), titleBanners.end());
-    sliders.push_back(backButton);
-    if (titleIndex < 0 || titleIndex >= TITLE_BANNER_COUNT) {
-        for (engine::Node* node : sliders) {
-            const float width = node->getContentSize().width;
-            const float parked = -320 - width;
-            if (node->isVisible() && node->getPositionX() > parked) {
-                node->setPositionX(std::max(node->getPositionX() - width / BANNER_SLIDE_FRAMES, parked));
-            }
-        }
-        return;
-    }
-    for (engine::Node* node : {static_cast<engine::Node*>(titleBanners[size_t(titleIndex)]),
-                               static_cast<engine::Node*>(backButton)}) {
-        node->setVisible(true);
-        const float width = node->getContentSize().width;
-        if (node->getPositionX() < -320) {
-            node->setPositionX(std::min(node->getPositionX() + width / BANNER_SLIDE_FRAMES, -320.0f));
-        }
-    }
+    // The open menu's banner and the back button slide in; every other banner slides out from
+    // wherever it is (one still leaving when the next menu opens included).
+    const bool menuShown = titleIndex >= 0 && titleIndex < TITLE_BANNER_COUNT;
+    for (int i = 0; i < TITLE_BANNER_COUNT; ++i) slideBanner(titleBanners[size_t(i)], menuShown && i == titleIndex);
+    slideBanner(backButton, menuShown);
+    // The back button takes touches only while it closes a menu in sight: not while it slides
+    // out over the menu bar, nor under the help pages.
+    backButton->setTouchEnabled(menuShown && menu != MENU_HELP);
 }
 
 void GameMan::PuffSteam() {
@@ -517,7 +520,11 @@ void GameMan::PlayBGM(const std::string& fileName) {
 }
 
 bool GameMan::CanExit() const {
-    return !endingLayer && !opening && mode == MODE_PLAY && windowQueue.empty();
+    return IsPlain() && windowQueue.empty();
+}
+
+bool GameMan::IsPlain() const {
+    return !endingLayer && !opening && mode == MODE_PLAY;
 }
 
 void GameMan::ShowAd() {

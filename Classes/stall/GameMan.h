@@ -158,6 +158,9 @@ public:
     void PlayBGM(const std::string& fileName);
     /// True when no story layer, no event, no menu and no queued popup is up.
     bool CanExit() const override;
+    /// True when nothing is over the stall: no story layer, event (popup, check-out, owner's
+    /// advice) or menu.
+    bool IsPlain() const;
     engine::Layer* GetGameLayer() const override { return gameLayer; }
     GuestMan* GetGuestMan() const override { return guestMan.get(); }
     BalloonMan* GetBalloonMan() const override { return balloonMan.get(); }

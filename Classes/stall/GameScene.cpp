@@ -83,7 +83,7 @@ void GameScene::onEnterTransitionDidFinish() {
 }
 
 void GameScene::BuildScreen() {
-    Zelmanager::getInstance()->EnterGameScene(this);
+    Zelmanager::getInstance()->EnterGameScene(this, [this] { return IsPlain(); });
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     setPosition(visible.width / 2, visible.height / 2);
     setScale(visible.width / DESIGN_WIDTH);
@@ -171,6 +171,10 @@ void GameScene::OnKeyReleased(engine::EventKeyboard::KeyCode key) {
     } else {
         zel->ZelManagerCallJni("Quit");
     }
+}
+
+bool GameScene::IsPlain() const {
+    return GameMan::IsAlive() && GameMan::GetInstance()->IsPlain() && !(exitLayer && exitLayer->isVisible());
 }
 
 void GameScene::ButtonYesHandler() {

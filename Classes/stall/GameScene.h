@@ -69,6 +69,9 @@ private:
     void AddBackground();
     void AddMenuBar();
     void ListenToKeys();
+    /// Nothing over the stall: no menu, window, story or quit confirmation (the video button shows
+    /// only then).
+    bool IsPlain() const;
     /// The back key hides the quit confirmation, else goes to the game manager; on the plain stall
     /// it shows the confirmation (or sends "Quit" to the host when the host owns the dialog).
     void OnKeyReleased(engine::EventKeyboard::KeyCode key);

@@ -2,7 +2,8 @@
 // sets: the cooldown kept in the settings across entries and restarts, the
 // button sliding in and out, the modal offer and its choices, and the host's
 // codes (also from the desktop host). A plain centred layer stands in for the
-// game scene; the code that quits runs on the real game scene.
+// game scene; the code that quits, and the button shown only on the plain
+// stall, run on the real game scene.
 #include "game_test.h"
 #include "stall_fixture.h"
 
@@ -14,7 +15,9 @@
 #include "monetization/ZelADVideoLayer.h"
 #include "monetization/ZelUpdateNode.h"
 #include "monetization/Zelmanager.h"
+#include "screens/QuitDialog.h"
 #include "stall/AppDelegate.h"
+#include "stall/GameMan.h"
 
 #include "engine/AudioEngine.h"
 #include "engine/Clock.h"
@@ -28,6 +31,7 @@
 
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -446,4 +450,107 @@ TEST_F(ZelQuitTest, CodeFiftySavesTheStallAndTheSettingsThenEndsTheApp) {
     EXPECT_NE(readFile(engine::Settings::getInstance()->getFilePath()).find("marker"), std::string::npos);
     PlayerRecord::destroyInstance();
     EXPECT_EQ(record().money, 4321);   // read back from "user.db"
+}
+
+// The button on the real game scene: shown and touchable only while nothing is over the stall.
+class ZelOnTheStallTest : public StallTest {
+protected:
+    /// A returning player whose cooldown ran out long ago: the button is fully in on the plain stall.
+    GameMan* openStallWithButton() {
+        record().init = 0;
+        record().foodBalance = GameMan::FULL_POT;
+        record().lastTime = START_TIME;
+        engine::Settings::getInstance()->setIntForKey(Zelmanager::KEY_GAME_TIME, 3);
+        engine::Settings::getInstance()->setInt64ForKey(Zelmanager::KEY_COOLDOWN_START, (long long)(now) - 1000);
+        GameMan* stall = startStall();
+        play(2);
+        return stall;
+    }
+    ZelADVideoBTN* button() const { return childOfLayer<ZelADVideoBTN>(); }
+    ZelADVideoLayer* offer() const { return childOfLayer<ZelADVideoLayer>(); }
+    bool buttonShown() const { return button() && button()->buttonSprite->isVisible(); }
+    void tapButton() const { tapNode(button()->buttonSprite); }
+
+    template <typename T>
+    T* childOfLayer() const {
+        for (engine::Node* child : layer->getChildren())
+            if (auto* found = dynamic_cast<T*>(child)) return found;
+        return nullptr;
+    }
+};
+
+TEST_F(ZelOnTheStallTest, TheButtonHidesAndTakesNoTapWhileSomethingIsOverTheStallAndComesBackAfter) {
+    const struct {
+        const char* what;
+        std::function<void(GameMan*)> open;
+    } cases[] = {
+        {"new-guest window", [](GameMan* stall) { stall->windowQueue.emplace_back(GameMan::WINDOW_NEW_GUEST, 1); }},
+        {"menu", [](GameMan* stall) { stall->SetMenu(GameMan::MENU_ODEN); }},
+        {"quit dialog", [](GameMan*) { releaseBackKey(); }},
+    };
+    GameMan* stall = openStallWithButton();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(stall->CanExit());
+        ASSERT_TRUE(buttonShown());
+        const float fullyIn = button()->buttonSprite->getPositionX();
+        c.open(stall);
+        frame();
+        EXPECT_FALSE(buttonShown());
+        tapButton();
+        EXPECT_EQ(offer(), nullptr);
+        releaseBackKey();   // closes what is open
+        play(1);
+        ASSERT_TRUE(buttonShown());
+        EXPECT_EQ(button()->buttonSprite->getPositionX(), fullyIn);
+    }
+    tapButton();
+    EXPECT_NE(offer(), nullptr);
+}
+
+TEST_F(ZelOnTheStallTest, TheButtonsTimeAndTheCooldownRunOnUnderAMenu) {
+    GameMan* stall = openStallWithButton();
+    stall->SetMenu(GameMan::MENU_ODEN);
+    play(ZelADVideoBTN::SHOW_LIMIT + 2);   // the limit, then out unseen
+    EXPECT_EQ(button(), nullptr);
+    EXPECT_EQ(engine::Settings::getInstance()->getInt64ForKey(Zelmanager::KEY_COOLDOWN_START), (long long)(now) - 1);
+    play(Zelmanager::COOLDOWN_SECONDS + 1);   // the next button comes, hidden under the menu
+    ASSERT_NE(button(), nullptr);
+    EXPECT_FALSE(buttonShown());
+    // Back to the plain stall: the menu closes, then the windows of the guests met meanwhile.
+    for (int presses = 0; presses < 10 && !stall->CanExit(); ++presses) {
+        releaseBackKey();
+        play(0.5);
+    }
+    ASSERT_TRUE(stall->CanExit());
+    frame();
+    EXPECT_TRUE(buttonShown());
+}
+
+TEST_F(ZelOnTheStallTest, OnlyATouchThatBeginsOnTheButtonOpensTheOffer) {
+    openStallWithButton();
+    const engine::Vec2 onButton = button()->buttonSprite->convertToWorldSpace(engine::Vec2(60, 60));
+    engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
+    events->handleTouchBegan(0, engine::Vec2(320, 700));   // a drag across the stall's balloons
+    frame();
+    events->handleTouchMoved(0, onButton);
+    frame();
+    events->handleTouchEnded(0, onButton);
+    EXPECT_EQ(offer(), nullptr);
+    tapButton();
+    EXPECT_NE(offer(), nullptr);
+}
+
+TEST_F(ZelOnTheStallTest, TheBackKeyAnswersTheOfferAsNoAndDoesNotAskToQuit) {
+    openStallWithButton();
+    tapButton();
+    ASSERT_NE(offer(), nullptr);
+    releaseBackKey();
+    EXPECT_EQ(offer(), nullptr);
+    EXPECT_FALSE(quitDialog(layer)->isVisible());
+    EXPECT_FALSE(Zelmanager::getInstance()->buttonShown);
+    EXPECT_EQ(engine::Settings::getInstance()->getInt64ForKey(Zelmanager::KEY_COOLDOWN_START), (long long)(now));
+    frame();
+    releaseBackKey();   // the plain stall again: the key asks to quit
+    EXPECT_TRUE(quitDialog(layer)->isVisible());
 }

@@ -264,6 +264,44 @@ TEST_F(MenuTest, TheMenuBarOpensOnlyFromThePlainStallAndOtherValuesOnlySound) {
     EXPECT_EQ(stall->menu, G::MENU_NONE);
 }
 
+// The back button slides out over the Stock button after a menu closes; it takes no touch then.
+TEST_F(MenuTest, TheStockButtonTakesATapRightAfterAMenuCloses) {
+    G* stall = openStall();
+    for (bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "closed by the back key" : "closed by the back button");
+        open(G::MENU_ODEN);
+        play(0.5);   // the banner and the back button slide in
+        if (byKey) {
+            releaseBackKey();
+        } else {
+            tapNode(stall->backButton);
+        }
+        ASSERT_EQ(stall->menu, G::MENU_NONE);
+        frame();
+        ASSERT_GT(stall->backButton->getPositionX(), -320 - 160);   // still on its way out
+        tapNode(menuBar()[0]);
+        EXPECT_EQ(stall->menu, G::MENU_SIIRE);
+        stall->ButtonBackHandler(nullptr, engine::Button::TouchEventType::ENDED);
+        play(1);
+    }
+}
+
+// Help opened from the settings covers the back button (made visible for the settings' banner).
+TEST_F(MenuTest, TheBackButtonUnderTheHelpTakesNoTouchAndASwipeFromItsPlacePages) {
+    G* stall = openStall();
+    open(G::MENU_HELP);
+    play(0.5);
+    ASSERT_TRUE(stall->backButton->isVisible());
+    tapNode(stall->backButton);
+    EXPECT_EQ(stall->menu, G::MENU_HELP);
+    swipe(engine::Vec2(200, 0), engine::Vec2(-200, 0), 8);
+    ASSERT_EQ(stall->currentPage, 1);
+    const engine::Vec2 backPlace(-240, -428);
+    swipe(backPlace, backPlace + engine::Vec2(400, 0), 8);
+    EXPECT_EQ(stall->currentPage, 0);
+    EXPECT_EQ(stall->menu, G::MENU_HELP);
+}
+
 TEST_F(MenuTest, AnUnknownMenuValueFallsBackToTheStallsRow) {
     const G::MenuRow& row = G::MenuRowOf(G::MENU(42));
     EXPECT_EQ(row.menu, G::MENU_NONE);

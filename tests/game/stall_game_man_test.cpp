@@ -497,6 +497,21 @@ TEST_F(GameManTest, TitleBannersSlideInAndBackOut) {
     EXPECT_EQ(stall->backButton->getPositionX(), -320 - 160);
 }
 
+TEST_F(GameManTest, ABannerStillLeavingWhenTheNextMenuOpensLeavesAllTheSame) {
+    returningPlayer();
+    GameMan* stall = startStall();
+    stall->SetMenu(GameMan::MENU_GUEST);
+    for (int i = 0; i < 16; ++i) frame();
+    stall->ButtonBackHandler(nullptr, engine::Button::TouchEventType::ENDED);
+    for (int i = 0; i < 5; ++i) frame();   // a third of the way out
+    ASSERT_GT(stall->titleBanners[2]->getPositionX(), -320 - 640);
+    stall->SetMenu(GameMan::MENU_ODEN);
+    for (int i = 0; i < 16; ++i) frame();
+    EXPECT_EQ(stall->titleBanners[2]->getPositionX(), -320 - 640);
+    EXPECT_EQ(stall->titleBanners[1]->getPositionX(), -320);
+    EXPECT_EQ(stall->backButton->getPositionX(), -320);
+}
+
 TEST_F(GameManTest, SteamPuffsEvery180FramesAndFadesAway) {
     returningPlayer();
     GameMan* stall = startStall();
