@@ -9,10 +9,11 @@
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float TEXT_TOP = 240;        // top of the first text in the text layer
-constexpr float TEXT_INDENT = 5;       // from the screen's left edge
 constexpr float PICTURE_MARGIN = 36;   // above and below the picture
 constexpr float BUTTON_GAP = 62;       // from the last item's bottom to the close button's centre
 constexpr float BOTTOM_MARGIN = 36;    // below the close button's centre
@@ -38,8 +39,8 @@ void EndingLayer::show(int endingId) {
     BuildStage();
 
     float y = TEXT_TOP;
-    const float textX = -visible.width / 2 + TEXT_INDENT;
-    y -= AddStoryLabel(ending.text1, engine::Vec2(0, 1), engine::Vec2(textX, y))->getContentSize().height;
+    engine::Label* first = AddStoryLabel(ending.text1, engine::Vec2(0, 1), engine::Vec2(0, y));
+    y -= first->getContentSize().height;
 
     engine::Sprite* picture = engine::Sprite::create(asset_names::endingPicture(endingId));
     picture->setAnchorPoint(engine::Vec2(0.5f, 1));
@@ -49,9 +50,15 @@ void EndingLayer::show(int endingId) {
     GetTextLayer()->addChild(picture);
     y -= picture->getContentSize().height + 2 * PICTURE_MARGIN;
 
+    engine::Label* second = nullptr;
     if (!ending.text2.empty()) {
-        y -= AddStoryLabel(ending.text2, engine::Vec2(0, 1), engine::Vec2(textX, y))->getContentSize().height;
+        second = AddStoryLabel(ending.text2, engine::Vec2(0, 1), engine::Vec2(0, y));
+        y -= second->getContentSize().height;
     }
+    // Both texts start at one left edge, the block centred on the screen as the opening's text is.
+    const float widest = std::max(first->getContentSize().width, second ? second->getContentSize().width : 0.0f);
+    first->setPositionX(-widest / 2);
+    if (second) second->setPositionX(-widest / 2);
 
     y -= BUTTON_GAP;
     AddCloseButton(y);

@@ -3,6 +3,7 @@
 #include "platform/ResourceDef.h"
 
 #include "engine/Label.h"
+#include "engine/Log.h"
 #include "engine/Sprite.h"
 
 #include <algorithm>
@@ -39,9 +40,9 @@ FontWindow* FontWindow::createWithTail(const std::string& picture, const char* t
                                        int labelY, int labelZ, bool tailAtX) {
     const int windowX = tailAtX ? 0 : x / 2;
     const int tailX = tailAtX ? x : windowX;
-    FontWindow* window = create(picture, text, windowX, y, labelX, labelY, labelZ);
-    if (!window->node) return window;
-    // Added after the clamp of create: the tail keeps pointing at x whatever the text did.
+    FontWindow* window = create(picture, nullptr, windowX, y, labelX, labelY, labelZ);
+    if (text) window->KeepInBand(window->AddBubbleLabel(text, labelX, labelY, labelZ));
+    // Added after the clamp: the tail keeps pointing at x whatever the text did.
     engine::Sprite* tail = engine::Sprite::create(TAIL_PICTURE);
     const float height = window->background->getContentSize().height + tail->getContentSize().height;
     tail->setPosition(float(tailX), 1.0f - height / 2 + TAIL_OVERLAP);
@@ -74,6 +75,19 @@ engine::Label* FontWindow::AddLabel(const std::string& text, int x, int y, int z
     engine::Label* label = CreateLabel(text);
     label->setPosition(float(x), float(y));
     AddChild(label, z);
+    return label;
+}
+
+engine::Label* FontWindow::AddBubbleLabel(const std::string& text, int x, int y, int z) {
+    const engine::Size bubble = background->getContentSize();
+    engine::Label* label = AddLabel(text, x, y, z);
+    // A picture that could not be loaded has no size: its text stays on its own lines.
+    if (bubble.width <= 2 * BUBBLE_TEXT_MARGIN) return label;
+    label->setDimensions(bubble.width - 2 * BUBBLE_TEXT_MARGIN, 0);
+    if (label->getContentSize().height > bubble.height - 2 * BUBBLE_TEXT_MARGIN) {
+        engine::log("FontWindow: \"%s\" takes %zu lines, more than its bubble holds", text.c_str(),
+                    label->getStringNumLines());
+    }
     return label;
 }
 

@@ -5,7 +5,8 @@
 //
 // A window with a text keeps that text inside the 640-wide band around its
 // parent's origin: the background and the label shift by the overhang while
-// the root node keeps its place.
+// the root node keeps its place. A bubble (createWithTail) also wraps its
+// text to the width of its picture less a margin on either side.
 #pragma once
 
 #include "engine/Math.h"
@@ -28,13 +29,16 @@ public:
     static constexpr float TEXT_BAND_HALF_WIDTH = 320;
     /// The speech tail of createWithTail.
     static constexpr const char* TAIL_PICTURE = "win03.png";
+    /// Design units between a bubble's text and either side or the top and bottom of its picture.
+    static constexpr float BUBBLE_TEXT_MARGIN = 20;
 
     /// A new window owned by the caller: the root node at (x, y) with `picture` as its background
     /// and, unless `text` is null, one label at (labelX, labelY), local z `labelZ`, kept in the band.
     static FontWindow* create(const std::string& picture, const char* text, int x, int y, int labelX, int labelY,
                               int labelZ);
     /// As create, plus a tail under the bubble pointing at x: with `tailAtX` the window is centred
-    /// and the tail sits at x; otherwise window and tail both sit at x / 2 (truncated).
+    /// and the tail sits at x; otherwise window and tail both sit at x / 2 (truncated). The text
+    /// wraps to the picture's width less BUBBLE_TEXT_MARGIN on either side.
     static FontWindow* createWithTail(const std::string& picture, const char* text, int x, int y, int labelX,
                                       int labelY, int labelZ, bool tailAtX);
 
@@ -80,6 +84,9 @@ public:
     int state = FADE_IN;
 
 private:
+    /// An AddLabel label that wraps to the background's width less BUBBLE_TEXT_MARGIN a side;
+    /// logs a text taller than the background holds.
+    engine::Label* AddBubbleLabel(const std::string& text, int x, int y, int z);
     /// Shifts the background and `label` sideways so that the label lies inside the band.
     void KeepInBand(engine::Label* label);
     /// The opacity the children have in the current state, 0..1 of full.

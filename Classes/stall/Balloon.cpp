@@ -25,6 +25,7 @@ constexpr float BRAKE = 3.3333335f;              // points/s taken off each velo
 constexpr int BASE_Z = 400;
 constexpr int Z_SPAN = 60;
 constexpr float DEGREES_PER_RADIAN = 57.29578f;
+constexpr float SCREEN_HALF_WIDTH = 320;         // the game layer's x runs -320..320
 
 std::string PictureName(int balloonType) {
     if (balloonType < 0 || balloonType >= BALLOON_TYPES) {
@@ -100,10 +101,18 @@ void Balloon::Update(double dt) {
     }
 }
 
+engine::Rect Balloon::GetCentreBox() const {
+    const float reach = std::max(SCREEN_HALF_WIDTH - sprite->getContentSize().width / 2, 0.0f);
+    const float minX = std::clamp(_range.getMinX(), -reach, reach);
+    const float maxX = std::clamp(_range.getMaxX(), -reach, reach);
+    return engine::Rect(minX, _range.getMinY(), maxX - minX, _range.size.height);
+}
+
 void Balloon::Drift() {
-    engine::Vec2 p = position + velocity * STEP;
-    const engine::Vec2 inBox(std::clamp(p.x, _range.getMinX(), _range.getMaxX()),
-                             std::clamp(p.y, _range.getMinY(), _range.getMaxY()));
+    const engine::Vec2 p = position + velocity * STEP;
+    const engine::Rect box = GetCentreBox();
+    const engine::Vec2 inBox(std::clamp(p.x, box.getMinX(), box.getMaxX()),
+                             std::clamp(p.y, box.getMinY(), box.getMaxY()));
     if (inBox.x != p.x) velocity.x = 0;
     if (inBox.y != p.y) velocity.y = 0;
     setPosition(inBox);

@@ -43,6 +43,9 @@ public:
     void setPosition(const engine::Vec2& point);
     /// Shows or hides picture and text.
     void setVisible(bool visible);
+    /// The part of the box the centre may take: narrowed so that the picture stays inside the
+    /// screen's 640-wide band (game-layer points).
+    engine::Rect GetCentreBox() const;
     /// True once the fly-off has ended.
     bool IsTerm() const { return state == STATE_DONE; }
     /// Picture and text still floating (not collected).
@@ -61,7 +64,7 @@ public:
 
 private:
     Balloon() = default;
-    /// Clamps to the box and brakes, one 1/60 s step whatever the frame time.
+    /// Clamps to the centre box and brakes, one 1/60 s step whatever the frame time.
     void Drift();
     /// The hop, bounce and fly-off of a collected balloon, for its picture or text.
     engine::Action* FlyOffAction(float flightAngle) const;

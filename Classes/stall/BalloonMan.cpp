@@ -124,7 +124,7 @@ Balloon* BalloonMan::AddText(int seat, const GuchiDTO& complaint, double initial
     if (initialAge != 0) {
         // Restored or caught up: somewhere in the box, at rest.
         StallServices* stall = StallServices::GetInstance();
-        const engine::Rect& box = Balloon::_range;
+        const engine::Rect box = balloon->GetCentreBox();
         const float x = stall->Range(box.getMinX(), box.getMaxX());
         const float y = stall->Range(box.getMinY(), box.getMaxY());
         balloon->velocity = engine::Vec2();

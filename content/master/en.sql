@@ -116,8 +116,10 @@ me in a year. What do I even say?', advise_oyaji_text = 'Don’t tell her things
 Ask her things.
 Then listen, the way
 you’ve seen me do.' where id = 0;
-update appear_comments set comment = 'Ah, evening. Room for one tired man?' where character_id = 0;
-update check_comments set comment = 'Thank you. Back to the grindstone.' where character_id = 0;
+update appear_comments set comment = 'Ah, evening.
+Room for one tired man?' where character_id = 0;
+update check_comments set comment = 'Thank you.
+Back to the grindstone.' where character_id = 0;
 
 update guchi set balloon_text = 'Overtime again.
 The office lights
@@ -268,8 +270,10 @@ Do I tell them before, or after?', advise_oyaji_text = 'Tell them after
 you’ve told yourself.
 Sounds like you
 already have.' where id = 1;
-update appear_comments set comment = 'Hiii! Is the egg ready? Say yes.' where character_id = 1;
-update check_comments set comment = 'Okay, that was so good. Bye-bye!' where character_id = 1;
+update appear_comments set comment = 'Hiii! Is the egg ready?
+Say yes.' where character_id = 1;
+update check_comments set comment = 'Okay, that was so good.
+Bye-bye!' where character_id = 1;
 
 update guchi set balloon_text = 'Economics is just
 maths pretending
@@ -411,8 +415,10 @@ Should I even go?', advise_oyaji_text = 'Go. Somebody has to
 say goodbye to it
 properly. Who knows
 it better than you?' where id = 2;
-update appear_comments set comment = 'Hmph. Still open, are you. Good.' where character_id = 2;
-update check_comments set comment = 'Right. Kimie will be waiting. Night.' where character_id = 2;
+update appear_comments set comment = 'Hmph. Still open, are you.
+Good.' where character_id = 2;
+update check_comments set comment = 'Right. Kimie will be waiting.
+Night.' where character_id = 2;
 
 update guchi set balloon_text = 'Smartphones.
 Heads down, all
@@ -563,7 +569,8 @@ midnight. Rest.
 The night will wait.' where id = 3;
 update appear_comments set comment = 'Evening. Atsuage, please.
 I’ve got twenty minutes.' where character_id = 3;
-update check_comments set comment = 'Right. Back to the ward. Be well.' where character_id = 3;
+update check_comments set comment = 'Right. Back to the ward.
+Be well.' where character_id = 3;
 
 update guchi set balloon_text = 'Twelve hours.
 Running on canned
@@ -711,7 +718,8 @@ Strangers have had
 your nights enough.' where id = 4;
 update appear_comments set comment = 'Evening, chief! Meter’s off,
 so I’m all yours.' where character_id = 4;
-update check_comments set comment = 'Back on the road. Wave if you see me!' where character_id = 4;
+update check_comments set comment = 'Back on the road.
+Wave if you see me!' where character_id = 4;
 
 update guchi set balloon_text = 'A fare slept the
 whole way. Paid in
@@ -860,9 +868,10 @@ It’s about a stall under the tracks,
 and a man who listens.', advise_oyaji_text = 'Make me taller.
 And give the daikon
 a good line.' where id = 5;
-update appear_comments set comment = 'Good evening. The night is a long
-sentence, and this is its comma.' where character_id = 5;
-update check_comments set comment = 'Thank you. Back to the shop lights.' where character_id = 5;
+update appear_comments set comment = 'Evening. The night is a long
+sentence; this is its comma.' where character_id = 5;
+update check_comments set comment = 'Thank you.
+Back to the shop lights.' where character_id = 5;
 
 update guchi set balloon_text = 'My novel is like
 the last train:
@@ -1001,8 +1010,10 @@ Don’t you ever get tired of it all?', advise_oyaji_text = 'Every night. But
 tired isn’t done.
 You’re closing a
 door, not a heart.' where id = 6;
-update appear_comments set comment = 'Evening, dear. Is my seat warm? Good.' where character_id = 6;
-update check_comments set comment = 'Put it on my tab, dear. Kidding. Here.' where character_id = 6;
+update appear_comments set comment = 'Evening, dear.
+Is my seat warm? Good.' where character_id = 6;
+update check_comments set comment = 'Put it on my tab, dear.
+Kidding. Here.' where character_id = 6;
 
 update guchi set balloon_text = 'My regulars keep
 retiring. Or
@@ -1155,9 +1166,10 @@ Is it selfish to stay?', advise_oyaji_text = 'Then stay, and build
 her a road home.
 A good road runs
 both ways.' where id = 7;
-update appear_comments set comment = 'Good evening! Sorry, I’m dusty.
+update appear_comments set comment = 'Evening! Sorry, I’m dusty.
 Could I have a lot, please?' where character_id = 7;
-update check_comments set comment = 'Thank you for the food! Off to dig!' where character_id = 7;
+update check_comments set comment = 'Thank you for the food!
+Off to dig!' where character_id = 7;
 
 update guchi set balloon_text = 'I dug the same
 hole three nights.

@@ -122,9 +122,10 @@ update character set name = '森 正', profile = '文具メーカーの課長、
 聞くんだよ。
 おれがいつも
 やってるだろ。' where id = 0;
-update appear_comments set comment = 'どうも…くたびれた男が一人、
-座ってもいいですか。' where character_id = 0;
-update check_comments set comment = 'ごちそうさま。明日もまた会社です。' where character_id = 0;
+update appear_comments set comment = 'どうも…くたびれた男が
+一人、座ってもいいですか。' where character_id = 0;
+update check_comments set comment = 'ごちそうさま。
+明日もまた会社です。' where character_id = 0;
 
 update guchi set balloon_text = 'また残業。
 うちの課の灯り、
@@ -277,9 +278,10 @@ update character set name = '西野 はるか', profile = '経済学部の二年
 言ってからだ。
 もう言えてる
 みたいだがな。' where id = 1;
-update appear_comments set comment = 'こんばんはー！　たまご、ある？
+update appear_comments set comment = 'こんばんは！　たまごある？
 あるって言って！' where character_id = 1;
-update check_comments set comment = 'はー、おいしかった！　またね！' where character_id = 1;
+update check_comments set comment = 'はー、おいしかった！
+またね！' where character_id = 1;
 
 update guchi set balloon_text = '経済学って、
 感情があるフリ
@@ -422,8 +424,10 @@ update character set name = '大川 源三', profile = 'この屋台の前の踏
 ちゃんと見送って
 やらなきゃな。
 あんたが適任だ。' where id = 2;
-update appear_comments set comment = 'ふん。まだやっとるのか。よし。' where character_id = 2;
-update check_comments set comment = 'さて、キミエが待っとる。じゃあな。' where character_id = 2;
+update appear_comments set comment = 'ふん。まだやっとるのか。
+よし。' where character_id = 2;
+update check_comments set comment = 'さて、キミエが待っとる。
+じゃあな。' where character_id = 2;
 
 update guchi set balloon_text = 'スマホばっかり。
 みんな下向いて。
@@ -575,7 +579,8 @@ update character set name = '桜井 優子', profile = '丘の上の病院の夜
 夜は待ってくれる。' where id = 3;
 update appear_comments set comment = 'こんばんは。厚揚げを。
 二十分しかないので。' where character_id = 3;
-update check_comments set comment = 'さて、病棟に戻ります。お元気で。' where character_id = 3;
+update check_comments set comment = 'さて、病棟に戻ります。
+お元気で。' where character_id = 3;
 
 update guchi set balloon_text = '十二時間勤務。
 燃料は缶の
@@ -726,8 +731,8 @@ update character set name = '青木 慎', profile = '夜のタクシー一筋二
 とこへ乗せてけ。
 夜はもう十分、
 他人にやったろう。' where id = 4;
-update appear_comments set comment = 'よう大将！　メーターは止めてきた。
-今夜は貸し切りだ。' where character_id = 4;
+update appear_comments set comment = 'メーターは止めてきた。
+今夜は貸し切りだ、大将！' where character_id = 4;
 update check_comments set comment = 'さ、流してくるか。
 見かけたら手ぇ振ってくれ！' where character_id = 4;
 
@@ -882,9 +887,10 @@ update character set name = '日下部 蓮', profile = '駅前のコンビニの
 くれ。それと、
 大根にいい台詞を
 やってくれ。' where id = 5;
-update appear_comments set comment = 'こんばんは。夜は長い文章です。
-ここは、その読点のような場所だ。' where character_id = 5;
-update check_comments set comment = 'ごちそうさま。蛍光灯の下に戻ります。' where character_id = 5;
+update appear_comments set comment = 'こんばんは。夜は長い文章、
+ここはその読点です。' where character_id = 5;
+update check_comments set comment = 'ごちそうさま。
+蛍光灯の下に戻ります。' where character_id = 5;
 
 update guchi set balloon_text = '僕の小説は終電に
 似ている。いつも
@@ -1030,7 +1036,7 @@ update character set name = '田辺 富士子', profile = '二本向こうの通
 終わったのは違う。
 閉めるのは扉だけだ。' where id = 6;
 update appear_comments set comment = 'こんばんは。あたしの席、
-あったまってる？　よろしい。' where character_id = 6;
+あったまってる？よろしい。' where character_id = 6;
 update check_comments set comment = 'ツケといて。うそよ、はい。' where character_id = 6;
 
 update guchi set balloon_text = '常連さんが
@@ -1186,9 +1192,10 @@ update character set name = '石川 大地', profile = '夜間の道路工事の
 家まで道を
 作ってやれ。いい道は
 行き帰りできる。' where id = 7;
-update appear_comments set comment = 'こんばんは！　ほこりっぽくて
-すんません。大盛りでお願いします！' where character_id = 7;
-update check_comments set comment = 'ごちそうさまっす！　掘ってきます！' where character_id = 7;
+update appear_comments set comment = 'ほこりっぽくてすんません！
+大盛りでお願いします！' where character_id = 7;
+update check_comments set comment = 'ごちそうさまっす！
+掘ってきます！' where character_id = 7;
 
 update guchi set balloon_text = '同じ穴を
 三晩掘りました。

@@ -26,8 +26,9 @@ const Fit fits[] = {
     {"guest profile", "select id, profile from character", 30, 560, 5},
     {"guest's advice line (bubble)", "select id, advise_text from character", 30, 560, 4},
     {"owner's reply (beside his picture)", "select id, advise_oyaji_text from character", 30, 320, 4},
-    {"arrival remark (bubble)", "select character_id, comment from appear_comments", 30, 560, 2},
-    {"check-out remark (bubble)", "select character_id, comment from check_comments", 30, 560, 2},
+    // A guest's bubble (440 x 140) keeps its text 20 px in from either side, on two lines.
+    {"arrival remark (bubble)", "select character_id, comment from appear_comments", 30, 400, 2},
+    {"check-out remark (bubble)", "select character_id, comment from check_comments", 30, 400, 2},
     {"balloon", "select id, balloon_text from guchi", 20, 190, 3},
     // The owner notes list these balloon texts at size 30 in rows 82 apart.
     {"owner-notes row", "select id, balloon_text from guchi where diary_flag = 1", 30, 368, 2},

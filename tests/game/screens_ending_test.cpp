@@ -1,6 +1,7 @@
 // The endings, headless on the real engine: text, picture, optional second
-// text and close button rolling up from the game manager's centre, the music
-// by the ending's id, the stall hushed while it plays, and the delegate.
+// text and close button rolling up from the game manager's centre, the texts
+// centred as the opening's, the music by the ending's id, the stall hushed
+// while it plays, and the delegate.
 #include "story_fixture.h"
 
 #include "platform/AudioManager.h"
@@ -34,7 +35,6 @@ struct RecordingAds : GameShowAdDelegate {
 };
 
 constexpr float TOP = 240;
-constexpr float LEFT = -315;   // 5 points in from the screen's left edge, in the centred manager
 constexpr float ROLL_END_DEPTH = 480 - 100;   // below the centre, less the banner
 
 }  // namespace
@@ -57,6 +57,19 @@ protected:
     }
     static std::vector<engine::Node*> items(const EndingLayer& ending) { return ending.GetTextLayer()->getChildren(); }
     static float height(const engine::Node* node) { return node->getContentSize().height; }
+    /// The texts start at one left edge with as much room to their right as to their left.
+    static void expectCentredTexts(const EndingLayer& ending) {
+        float left = 0, right = 0;
+        for (engine::Node* node : items(ending)) {
+            if (!dynamic_cast<engine::Label*>(node)) continue;
+            const engine::Rect box = node->getBoundingBox();
+            if (left == 0) left = box.getMinX();
+            EXPECT_EQ(box.getMinX(), left);
+            right = std::max(right, box.getMaxX());
+        }
+        ASSERT_LT(left, 0);
+        EXPECT_FLOAT_EQ(left, -right);
+    }
 };
 
 TEST_F(EndingTest, TextPictureSecondTextAndCloseButtonRollUpFromTheManagersCentre) {
@@ -73,14 +86,14 @@ TEST_F(EndingTest, TextPictureSecondTextAndCloseButtonRollUpFromTheManagersCentr
     ASSERT_TRUE(first && picture && second);
     EXPECT_EQ(first->getString(), "main first\nmain second");
     EXPECT_EQ(first->getAnchorPoint(), engine::Vec2(0, 1));
-    EXPECT_EQ(first->getPosition(), engine::Vec2(LEFT, TOP));
+    EXPECT_EQ(first->getPositionY(), TOP);
+    expectCentredTexts(*ending);
     EXPECT_EQ(first->getFontSize(), 28);
     EXPECT_EQ(picture->getContentSize(), engine::Size(56, 400));   // ending10.png
     EXPECT_EQ(picture->getAnchorPoint(), engine::Vec2(0.5f, 1));
     EXPECT_FLOAT_EQ(picture->getPositionY(), TOP - height(first) - 36);
     EXPECT_EQ(second->getString(), "main after\nmain last");
     EXPECT_FLOAT_EQ(second->getPositionY(), TOP - height(first) - 400 - 72);
-    EXPECT_EQ(second->getPositionX(), LEFT);
     const float buttonY = TOP - height(first) - 472 - height(second) - 62;
     EXPECT_FLOAT_EQ(closeButton(*ending)->getPositionY(), buttonY);
     EXPECT_EQ(ending->GetScrollEnd(), int(-(buttonY - 36) - ROLL_END_DEPTH));
@@ -125,6 +138,7 @@ TEST_F(EndingTest, TheEndingsIdNamesItsPictureAndItsMusicIdTheTrack) {
         if (*c.logged) {
             EXPECT_EQ(log.count(c.logged), 1u);
         }
+        if (c.id != 99) expectCentredTexts(*ending);   // 4: the second text is the wider
 
         // Without the second text the roll is shorter by just that.
         float bottom = TOP - height(nodes[0]) - height(picture) - 72;

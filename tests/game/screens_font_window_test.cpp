@@ -17,8 +17,10 @@
 namespace {
 
 constexpr const char* SYSTEM_FONT = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+constexpr int BACKGROUND_WIDTH = 400;
 constexpr int BACKGROUND_HEIGHT = 100;
 constexpr int TAIL_HEIGHT = 30;
+constexpr float BUBBLE_TEXT_WIDTH = BACKGROUND_WIDTH - 2 * FontWindow::BUBBLE_TEXT_MARGIN;
 
 /// The first label among the root node's children, or nullptr.
 engine::Label* labelOf(const FontWindow& window) {
@@ -47,7 +49,7 @@ class FontWindowTest : public StallTest {
 protected:
     void SetUp() override {
         StallTest::SetUp();
-        writeAsset("win01.png", pngBytes(400, BACKGROUND_HEIGHT));
+        writeAsset("win01.png", pngBytes(BACKGROUND_WIDTH, BACKGROUND_HEIGHT));
         writeAsset("win03.png", pngBytes(40, TAIL_HEIGHT));
         if (std::filesystem::exists(SYSTEM_FONT)) {
             std::filesystem::create_symlink(SYSTEM_FONT, assets() + "SourceHanSans.ttf");
@@ -214,12 +216,48 @@ TEST_F(FontWindowTest, ABubbleTailPointsAtXAndIsLeftWhereItIsByTheClamp) {
     }
 
     if (!hasFont()) GTEST_SKIP() << SYSTEM_FONT << " is missing (Debian package fonts-noto-cjk)";
-    const float half = textWidth() / 2;
+    const float half = BUBBLE_TEXT_WIDTH / 2;   // a bubble's label is as wide as its text may be
     const int x = 2 * int(std::lround(-400 + half));   // the window at half of it: 80 over on the left
     std::unique_ptr<FontWindow> bubble(FontWindow::createWithTail("win01.png", TEXT, x, 0, 0, 0, 2, false));
     EXPECT_NEAR(bubble->background->getPositionX(), 80, 1);
     EXPECT_NEAR(labelOf(*bubble)->getPositionX(), 80, 1);
     EXPECT_EQ(tailOf(*bubble)->getPositionX(), float(x / 2));
+}
+
+TEST_F(FontWindowTest, ABubbleWrapsItsTextInsideItsPictureAndLogsATextTooTallForIt) {
+    if (!hasFont()) GTEST_SKIP() << SYSTEM_FONT << " is missing (Debian package fonts-noto-cjk)";
+    const struct {
+        const char* what;
+        const char* text;
+        size_t lines;
+        bool tooTall;
+    } cases[] = {
+        {"one short line", "Evening.", 1, false},
+        {"a line wider than the bubble", "Ah, evening. Room for one tired man tonight?", 2, false},
+        {"its own break kept", "Ah, evening.\nRoom for one?", 2, false},
+        {"Japanese without spaces", "ごちそうさま。明日もまた会社です。", 2, false},
+        {"more lines than the bubble holds", "One tired man. Two tired men. Three tired men. Four tired men.", 3, true},
+    };
+    writeAsset("win02.png", pngBytes(440, 140));   // a guest's bubble: two lines and the margins
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        // Near the left edge, where an unwrapped text was pushed to the screen's edge.
+        std::unique_ptr<FontWindow> bubble(FontWindow::createWithTail("win02.png", c.text, -352, 0, 0, 0, 1, false));
+        engine::Label* label = labelOf(*bubble);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getStringNumLines(), c.lines);
+        const engine::Rect text = boxInParent(*bubble, *label);
+        const engine::Rect picture = bubble->node->getNodeToParentTransform().apply(bubble->background->getBoundingBox());
+        EXPECT_FLOAT_EQ(text.getMinX(), picture.getMinX() + FontWindow::BUBBLE_TEXT_MARGIN);
+        EXPECT_FLOAT_EQ(text.getMaxX(), picture.getMaxX() - FontWindow::BUBBLE_TEXT_MARGIN);
+        EXPECT_EQ(log.count("more than its bubble holds"), c.tooTall ? 1u : 0u);
+    }
+
+    // Without its picture the bubble has no width to wrap to: the text keeps its own lines.
+    std::unique_ptr<FontWindow> blind(FontWindow::createWithTail("missing.png", "Ah, evening. Room for one tired man?", 0,
+                                                                 0, 0, 0, 1, false));
+    EXPECT_EQ(labelOf(*blind)->getStringNumLines(), 1u);
 }
 
 TEST_F(FontWindowTest, OffsetChildrenMovesEverythingButTheBackground) {

@@ -1,6 +1,7 @@
 // The complaint balloons on the running stall: rising from the guest, drift,
-// kicks and the neighbour push, withering, collection by touch and drag with
-// the fly-off, the cap of thirty, and the per-frame save and its restore.
+// kicks and the neighbour push, pictures kept on the screen, withering,
+// collection by touch and drag with the fly-off, the cap of thirty, and the
+// per-frame save and its restore.
 #include "stall_fixture.h"
 
 #include "data/PlayerRecord.h"
@@ -144,11 +145,12 @@ TEST_F(BalloonTest, TwoBalloonsOnOnePointArePushedApartAlongXOnly) {
 TEST_F(BalloonTest, ABalloonPinnedInACornerStaysUntilAKickFreesIt) {
     startStall();
     frame();
+    // The box's corners, narrowed at the sides so that the 200-wide picture stays on the screen.
     const struct {
         engine::Vec2 corner;
         engine::Vec2 outward;
-    } corners[] = {{{-256, -96}, {-300, -300}}, {{256, -96}, {300, -300}}, {{-256, 368}, {-300, 300}},
-                   {{256, 368}, {300, 300}}};
+    } corners[] = {{{-220, -96}, {-300, -300}}, {{220, -96}, {300, -300}}, {{-220, 368}, {-300, 300}},
+                   {{220, 368}, {300, 300}}};
     for (const auto& c : corners) {
         Balloon* balloon = addAt(101, c.corner);
         balloon->velocity = c.outward;
@@ -166,6 +168,36 @@ TEST_F(BalloonTest, ABalloonPinnedInACornerStaysUntilAKickFreesIt) {
         balloons()->ClearAll(1);
         play(1.1f);
     }
+}
+
+TEST_F(BalloonTest, EveryPictureStaysOnTheScreenWhereverItIsPlacedOrPushed) {
+    seatGuests();
+    for (int slot = 0; slot < BalloonMan::MAX_BALLOONS; ++slot) {
+        const int complaintId = (slot % 3 + 1) * 100 + 1;
+        saveBalloon(slot, complaintId, seatOf(complaintId), 5);
+    }
+    startStall();
+    ASSERT_EQ(balloons()->balloons.size(), size_t(BalloonMan::MAX_BALLOONS));
+    const auto onScreen = [](const Balloon& b) {
+        const engine::Rect picture = b.sprite->getBoundingBox();
+        return picture.getMinX() >= -320 && picture.getMaxX() <= 320;
+    };
+    for (const auto& b : balloons()->balloons) EXPECT_TRUE(onScreen(*b)) << "restored at " << b->position.x;
+
+    // Thrown at both edges, then left to the kicks and the neighbour push.
+    for (size_t i = 0; i < balloons()->balloons.size(); ++i) {
+        balloons()->balloons[i]->velocity = engine::Vec2(i % 2 ? 2000.0f : -2000.0f, 0);
+    }
+    bool reachedLeft = false, reachedRight = false;
+    for (int step = 0; step < 180; ++step) {
+        play(1.0f / 60);
+        for (const auto& b : balloons()->balloons) {
+            ASSERT_TRUE(onScreen(*b)) << "at " << b->position.x << " after " << step + 1 << " frames";
+            reachedLeft = reachedLeft || b->position.x == -220;
+            reachedRight = reachedRight || b->position.x == 220;
+        }
+    }
+    EXPECT_TRUE(reachedLeft && reachedRight);
 }
 
 TEST_F(BalloonTest, ABalloonLeftForAWeekStillGetsItsKicks) {
