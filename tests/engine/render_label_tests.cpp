@@ -2,6 +2,7 @@
 // what a label draws, with Noto Sans CJK (face 0 of the system collection)
 // copied into a temporary directory.
 #include "render_fixture.h"
+#include "system_font.h"
 
 #include "engine/Label.h"
 #include "engine/Log.h"
@@ -53,7 +54,6 @@ TEST(TextLayout, BreaksAtNewlinesWordsAndCharacters) {
 
 namespace {
 
-constexpr const char* SYSTEM_FONT = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
 
 class RenderLabel : public engine_test::RenderFixture {
 protected:

@@ -3,6 +3,7 @@
 // text into the 640 band and the speech tail. Texts use Noto Sans CJK (face 0
 // of the system collection) in place of the game's font.
 #include "stall_fixture.h"
+#include "system_font.h"
 
 #include "screens/FontWindow.h"
 
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr const char* SYSTEM_FONT = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
 constexpr int BACKGROUND_WIDTH = 400;
 constexpr int BACKGROUND_HEIGHT = 100;
 constexpr int TAIL_HEIGHT = 30;

@@ -2,6 +2,7 @@
 
 #include "master_fixture.h"
 #include "recording_audio_device.h"
+#include "system_font.h"
 
 #include "data/GameSystemData.h"
 #include "monetization/Zelmanager.h"
@@ -117,9 +118,8 @@ void StallTest::tapNode(const engine::Node* node) {
 }
 
 bool StallTest::useSystemFont() {
-    const char* const systemFont = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
-    if (!std::filesystem::exists(systemFont)) return false;
-    std::filesystem::create_symlink(systemFont, assets() + "SourceHanSans.ttf");
+    if (!std::filesystem::exists(SYSTEM_FONT)) return false;
+    std::filesystem::create_symlink(SYSTEM_FONT, assets() + "SourceHanSans.ttf");
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "story_fixture.h"
 
 #include "master_fixture.h"
+#include "system_font.h"
 
 #include "data/GameSystemData.h"
 #include "screens/StoryLayer.h"
@@ -13,7 +14,6 @@
 #include <filesystem>
 
 namespace {
-const char* const SYSTEM_FONT = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
 }  // namespace
 
 void StoryTest::SetUp() {
