@@ -14,6 +14,7 @@
 #include "stall/GameMan.h"
 
 #include "engine/Button.h"
+#include "engine/ClippingNode.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -105,7 +106,9 @@ TEST_F(OyajiMenuTest, RowsUnlockWithTheMainEndingAndTheirComplaintsAndKeepTheirP
         openNotes();
         ASSERT_EQ(stall()->menu, GameMan::MENU_OYAJI);
         EXPECT_EQ(stall()->oyajiLayer->getLocalZOrder(), 900);
-        EXPECT_EQ(stall()->oyajiListLayer->getParent(), stall()->oyajiLayer);
+        ASSERT_TRUE(scrollViewOf(stall()->oyajiListLayer));
+        EXPECT_EQ(scrollViewOf(stall()->oyajiListLayer)->getParent(), stall()->oyajiLayer);
+        EXPECT_EQ(scrollViewOf(stall()->oyajiListLayer)->getBoundingBox(), engine::Rect(-306, -554, 612, 842));
         ASSERT_EQ(stall()->oyajiItems.size(), 7u);
         const std::vector<bool> unlocked = {true, ended, ended, true, false, true, false};
         std::vector<float> lockedY;
