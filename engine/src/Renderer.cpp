@@ -63,7 +63,8 @@ bool Renderer::saveScreenshot(const std::string& path) {
 void Renderer::drawQuad(const Texture& texture, const Rect& source, const AffineTransform& transform,
                         const Size& size, const Color4B& color, bool flipX, bool flipY) {
     Rect src = clampToTexture(source, texture);
-    if (clippedAway() || src.size.width <= 0 || src.size.height <= 0 || size.width <= 0 || size.height <= 0 || color.a == 0) {
+    if (src.size.width <= 0 || src.size.height <= 0 || size.width <= 0 || size.height <= 0 || color.a == 0 ||
+        clippedAway()) {
         return;
     }
     if (stored_band::isCut(texture)) {

@@ -323,7 +323,8 @@ TEST_F(LongOyajiListTest, ARowScrolledUnderTheBannerIsCutAwayAndTakesNoTap) {
     ASSERT_TRUE(probe->clip);
     EXPECT_EQ(*probe->clip, engine::Rect(320 - 306, 568 - 554, 612, 842));   // the paper below the banner
     const engine::Size size = row(hidden)->getContentSize();
-    const engine::Rect drawnAt = row(hidden)->getNodeToWorldTransform().apply(engine::Rect(0, 0, size.width, size.height));
+    const engine::Rect drawnAt =
+        row(hidden)->getNodeToWorldTransform().apply(engine::Rect(0, 0, size.width, size.height));
     EXPECT_GT(drawnAt.getMidY(), probe->clip->getMaxY());
 
     tapNode(row(hidden));
