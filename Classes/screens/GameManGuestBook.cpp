@@ -65,7 +65,7 @@ void GameMan::GuestMenuInit() {
     EnterMenu(MENU_GUEST);
     guestBookLayer = AddMenuLayer();
     guestBookPageLayer = engine::Layer::create();
-    guestBookLayer->addChild(guestBookPageLayer, 1);
+    AddScrollView(guestBookLayer, MENU_PAPER, 1)->addChild(guestBookPageLayer);
 
     const PlayerRecordData& r = PlayerRecord::getInstance()->data;
     const std::vector<int>& ids = GameSystemData::getGuestAllIds();

@@ -5,7 +5,8 @@
 // the others as blank rows. A collected complaint opens its text window.
 //
 // Only the open tab's node is shown. Its rows (tag 5) are shown while they
-// meet the list's view, every frame, so rows scrolled out of the window hide.
+// meet the list's view, every frame, so rows scrolled out of the window hide;
+// the view cuts the rows crossing its edges.
 #include "stall/GameMan.h"
 
 #include "data/GameSystemData.h"
@@ -149,10 +150,12 @@ void GameMan::GuestPersonalMenuInit(int guestId) {
         place(header, Food::CreateFavoriteSprite(favourites[i]), FAVOURITE_AT[i], 0);
     }
 
+    // The introduction stays in place; the complaint lists scroll within the list's view.
     engine::Node* content = personalLayer->getChildByTag(CONTENT_TAG);
-    for (engine::Node*& tab : personalTabNodes) {
-        tab = engine::Node::create();
-        content->addChild(tab, 0);
+    engine::Node* lists = AddScrollView(content, LIST_VIEW, 0);
+    for (size_t tab = 0; tab < personalTabNodes.size(); ++tab) {
+        personalTabNodes[tab] = engine::Node::create();
+        (tab == 0 ? content : lists)->addChild(personalTabNodes[tab], 0);
     }
     engine::Node* intro = personalTabNodes[0];
     place(intro, leftLabel(Guest::GetIntro(guestId)), INTRO_AT, 0);

@@ -22,6 +22,7 @@
 
 #include "screens/FontWindow.h"
 
+#include "engine/ClippingNode.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -149,7 +150,10 @@ int GameMan::ItemUnder(const std::vector<engine::Sprite*>& items, engine::Touch*
         const engine::Sprite* item = items[k];
         if (!item || !item->isVisible() || !item->getParent()) continue;
         const engine::Vec2 point = item->getParent()->convertToNodeSpace(touch->getLocation());
-        if (item->getBoundingBox().containsPoint(point)) return int(k);
+        if (item->getBoundingBox().containsPoint(point) &&
+            engine::ClippingNode::isInsideClips(*item, touch->getLocation())) {
+            return int(k);
+        }
     }
     return -1;
 }
@@ -232,6 +236,18 @@ void GameMan::DropMenuLayer(engine::Layer*& layer) {
     layer->removeAllChildren();
     layer->removeFromParent();
     layer = nullptr;
+}
+
+engine::Node* GameMan::AddScrollView(engine::Node* parent, const engine::Rect& view, int z) {
+    // The clip's space starts at the view's corner; the holder inside it puts the parent's origin
+    // back, so that a scrolled layer in it keeps the positions its scrolling works in.
+    engine::ClippingNode* clip = engine::ClippingNode::create(view.size);
+    clip->setPosition(view.origin);
+    parent->addChild(clip, z);
+    engine::Node* holder = engine::Node::create();
+    holder->setPosition(-view.origin.x, -view.origin.y);
+    clip->addChild(holder);
+    return holder;
 }
 
 // --- Back key and buttons ------------------------------------------------------

@@ -15,7 +15,7 @@ void GameMan::OdenMenuInit() {
     pageCount = foods;
     odenLayer = AddMenuLayer();
     odenPageLayer = engine::Layer::create();
-    odenLayer->addChild(odenPageLayer, 1);
+    AddScrollView(odenLayer, MENU_PAPER, 1)->addChild(odenPageLayer);
     for (int food = 0; food < foods; ++food) {
         std::unique_ptr<FontWindow> page(CreateOdenPropertyWindow(food));
         if (!page) continue;   // logged; its page stays empty

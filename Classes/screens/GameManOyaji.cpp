@@ -36,6 +36,7 @@ constexpr float LIST_TOP = 520;            // the list's extent is LIST_TOP - y 
 constexpr float VIEW_HEIGHT = 960;         // the view the list scrolls in, before the banner
 constexpr float TITLE_HEIGHT = 72;
 constexpr int TEXT_WINDOW_Z = 1101;
+const engine::Rect LIST_VIEW(-306, -554, 612, 842);   // the menu paper below the title banner (y 288)
 const engine::Vec2 UP_ARROW_AT(288, 320);
 const char* const STORY_TEXT_KEYS[STORY_ROWS] = {"OYAJI_TAB_OP_TEXT", "OYAJI_TAB_ED1_TEXT", "OYAJI_TAB_ED2_TEXT"};
 
@@ -79,7 +80,7 @@ void GameMan::OyajiMenuInit() {
     EnterMenu(MENU_OYAJI);
     oyajiLayer = AddMenuLayer();
     oyajiListLayer = engine::Layer::create();
-    oyajiLayer->addChild(oyajiListLayer, 1);
+    AddScrollView(oyajiLayer, LIST_VIEW, 1)->addChild(oyajiListLayer);
     scrollLimit = 0;
     oyajiItems.clear();
 

@@ -167,7 +167,7 @@ void GameMan::SiireMenuInit() {
     addChild(siireLayer, SIIRE_Z);
     siireLayer->addChild(engine::Sprite::create("bg03_01.png"), 0);
     siireListLayer = engine::Layer::create();
-    siireLayer->addChild(siireListLayer, 0);
+    AddScrollView(siireLayer, MENU_PAPER, 0)->addChild(siireListLayer);
     engine::Sprite* window = engine::Sprite::create("win08.png");
     window->setPosition(0, 192);
     siireLayer->addChild(window, 1);

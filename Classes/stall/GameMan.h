@@ -267,6 +267,8 @@ public:
     };
     /// The `barSlot` of the gear button at the top left of the stall.
     static constexpr int GEAR_SLOT = -2;
+    /// The paper of the menu background inside its frame, manager space: the view menus page in.
+    static constexpr engine::Rect MENU_PAPER{-306, -554, 612, 1108};
     /// The row of `menu` (MENU_NONE has one too: no layer, no items).
     static const MenuRow& MenuRowOf(MENU menu);
     /// The menu bar: opens a top-level menu from the plain stall with the tap sound; any other
@@ -543,9 +545,13 @@ private:
     engine::Layer* AddMenuLayer();
     /// Empties and removes a menu's root layer and forgets it.
     static void DropMenuLayer(engine::Layer*& layer);
+    /// A node of `parent`'s space, added to it at `z`, whose subtree is drawn and touched only
+    /// inside `view` (a rectangle of `parent`'s space): the holder of a menu's scrolled layer.
+    static engine::Node* AddScrollView(engine::Node* parent, const engine::Rect& view, int z);
     /// The scrolled layer of the open menu and its direction; nullptr when it has none.
     engine::Node* OpenMenuLayer(bool& horizontal) const;
-    /// Index of the first of `items` that exists, is shown and holds the touch; -1 none.
+    /// Index of the first of `items` that exists, is shown and holds the touch where no clip cuts
+    /// it away (a row scrolled out of its list's view); -1 none.
     static int ItemUnder(const std::vector<engine::Sprite*>& items, engine::Touch* touch);
     /// The digit cut-outs of the money display, from its sheet or from `source`'s textures.
     static void InitMoneyDigits(Number* number, const Number* source);

@@ -37,6 +37,12 @@ Rect Rect::unionWithRect(const Rect& r) const {
     return Rect(minX, minY, maxX - minX, maxY - minY);
 }
 
+Rect Rect::intersection(const Rect& r) const {
+    const float minX = std::max(getMinX(), r.getMinX()), maxX = std::min(getMaxX(), r.getMaxX());
+    const float minY = std::max(getMinY(), r.getMinY()), maxY = std::min(getMaxY(), r.getMaxY());
+    return Rect(minX, minY, std::max(0.0f, maxX - minX), std::max(0.0f, maxY - minY));
+}
+
 AffineTransform AffineTransform::translation(float x, float y) { return {1, 0, 0, 1, x, y}; }
 
 AffineTransform AffineTransform::scaling(float sx, float sy) { return {sx, 0, 0, sy, 0, 0}; }

@@ -315,7 +315,7 @@ bool Node::findCover(const DrawState& parentState, const Size& area, std::vector
     if (!cascadeOpacity) forChildren.opacity = 255;
     if (!cascadeColor) forChildren.color = Color3B::WHITE;
     path.push_back(this);
-    if (!drawsChildrenInPlace()) {
+    if (!childrenCanCover(own, area)) {
         if (coversOpaquely(own, area)) return true;
         path.pop_back();
         return false;

@@ -41,10 +41,15 @@ void Renderer::beginFrame(const Color4B& clearColor) {
 }
 
 void Renderer::endFrame() {
-    if (targets.empty()) return;
-    log("%zu render target(s) left pushed at the end of a frame", targets.size());
-    targets.clear();
-    device.setTarget(nullptr);
+    if (targets.empty() && clips.empty()) return;
+    if (!targets.empty()) {
+        log("%zu render target(s) left pushed at the end of a frame", targets.size());
+        targets.clear();
+        device.setTarget(nullptr);
+    }
+    if (!clips.empty()) log("%zu clip(s) left pushed at the end of a frame", clips.size());
+    clips.clear();
+    device.setClip(nullptr);
 }
 
 bool Renderer::saveScreenshot(const std::string& path) {
@@ -58,7 +63,8 @@ bool Renderer::saveScreenshot(const std::string& path) {
 void Renderer::drawQuad(const Texture& texture, const Rect& source, const AffineTransform& transform,
                         const Size& size, const Color4B& color, bool flipX, bool flipY) {
     Rect src = clampToTexture(source, texture);
-    if (src.size.width <= 0 || src.size.height <= 0 || size.width <= 0 || size.height <= 0 || color.a == 0) {
+    if (src.size.width <= 0 || src.size.height <= 0 || size.width <= 0 || size.height <= 0 || color.a == 0 ||
+        clippedAway()) {
         return;
     }
     if (stored_band::isCut(texture)) {
@@ -107,7 +113,7 @@ void Renderer::drawStoredQuad(const Texture& texture, const Rect& src, const Aff
 
 void Renderer::drawTriangles(const Texture* texture, const std::vector<Vertex>& vertices,
                              const std::vector<int>& indices) {
-    if (vertices.empty() || indices.empty()) return;
+    if (vertices.empty() || indices.empty() || clippedAway()) return;
     if (texture && stored_band::isCut(*texture)) {
         cut.clear();
         stored_band::cutTriangles(*texture, vertices.data(), vertices.size(), indices.data(), indices.size(), cut);
@@ -120,7 +126,7 @@ void Renderer::drawTriangles(const Texture* texture, const std::vector<Vertex>& 
 }
 
 void Renderer::fillRect(const AffineTransform& transform, const Rect& rect, const Color4B& color) {
-    if (rect.size.width <= 0 || rect.size.height <= 0 || color.a == 0) return;
+    if (rect.size.width <= 0 || rect.size.height <= 0 || color.a == 0 || clippedAway()) return;
     quad.assign({
         {transform.apply(Vec2(rect.getMinX(), rect.getMinY())), color, Vec2()},
         {transform.apply(Vec2(rect.getMaxX(), rect.getMinY())), color, Vec2()},
@@ -128,6 +134,30 @@ void Renderer::fillRect(const AffineTransform& transform, const Rect& rect, cons
         {transform.apply(Vec2(rect.getMinX(), rect.getMaxY())), color, Vec2()},
     });
     device.drawTriangles(nullptr, quad.data(), quad.size(), QUAD_INDICES, 6);
+}
+
+void Renderer::pushClip(const Rect& rect) {
+    const Rect* outer = getClip();
+    clips.push_back(outer ? outer->intersection(rect) : rect);
+    device.setClip(&clips.back());
+}
+
+void Renderer::popClip() {
+    if (clips.size() <= firstClipOfTarget()) {
+        log("popClip without a clip pushed in the current target");
+        return;
+    }
+    clips.pop_back();
+    device.setClip(getClip());
+}
+
+const Rect* Renderer::getClip() const {
+    return clips.size() > firstClipOfTarget() ? &clips.back() : nullptr;
+}
+
+bool Renderer::clippedAway() const {
+    const Rect* clip = getClip();
+    return clip && (clip->size.width <= 0 || clip->size.height <= 0);
 }
 
 RefPtr<Texture> Renderer::fitTargetTexture(const RefPtr<Texture>& current, int width, int height) {
@@ -140,8 +170,9 @@ RefPtr<Texture> Renderer::fitTargetTexture(const RefPtr<Texture>& current, int w
 }
 
 void Renderer::pushRenderTarget(Texture& target, const Color4B& clearColor) {
-    targets.push_back(&target);
+    targets.push_back({&target, clips.size()});
     device.setTarget(&target);
+    device.setClip(nullptr);
     device.clear(clearColor);
 }
 
@@ -150,10 +181,15 @@ Texture* Renderer::popRenderTarget() {
         log("popRenderTarget without a pushed target");
         return nullptr;
     }
-    Texture* done = targets.back();
+    const PushedTarget done = targets.back();
+    if (clips.size() > done.firstClip) {
+        log("%zu clip(s) left pushed in a render target", clips.size() - done.firstClip);
+        clips.resize(done.firstClip);
+    }
     targets.pop_back();
-    device.setTarget(targets.empty() ? nullptr : targets.back());
-    return done;
+    device.setTarget(targets.empty() ? nullptr : targets.back().texture);
+    device.setClip(getClip());
+    return done.texture;
 }
 
 std::unique_ptr<DecodedPicture> Renderer::decode(const std::vector<uint8_t>& encoded, const std::string& name) {

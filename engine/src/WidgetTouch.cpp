@@ -1,5 +1,6 @@
 #include "WidgetTouch.h"
 
+#include "engine/ClippingNode.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListener.h"
@@ -18,7 +19,8 @@ bool containsPoint(const Node& node, const Vec2& worldPoint) {
     const AffineTransform toWorld = node.getNodeToWorldTransform();
     if (toWorld.a * toWorld.d - toWorld.b * toWorld.c == 0) return false;
     const Size& size = node.getContentSize();
-    return Rect(0, 0, size.width, size.height).containsPoint(toWorld.inverse().apply(worldPoint));
+    return Rect(0, 0, size.width, size.height).containsPoint(toWorld.inverse().apply(worldPoint)) &&
+           ClippingNode::isInsideClips(node, worldPoint);
 }
 
 void attachTouchListener(EventListenerTouchOneByOne& listener, Node& node) {

@@ -1,6 +1,7 @@
 // Buttons and menus driven by touches through the real director (no renderer:
 // pictures do not load, so the tests size the widgets themselves).
 #include "engine/Button.h"
+#include "engine/ClippingNode.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Label.h"
@@ -187,6 +188,36 @@ TEST_F(WidgetsTest, HiddenDisabledOrUntouchableButtonsLetTouchesThrough) {
         EXPECT_EQ(journal, Journal{"below"});
         holder->removeFromParent();
     }
+}
+
+// A button or menu item cut in half by a clip takes touches on its shown half
+// only; the clip's own offset and scale count, as drawing does.
+TEST_F(WidgetsTest, WidgetsTakeNoTouchesWhereAClipCutsThemAway) {
+    listenBelow();
+    ClippingNode* clip = ClippingNode::create(Size(160, 400));
+    clip->setPosition(100, 300);
+    clip->setScale(2);   // the clip spans x 100..420 on the screen; the button 270..370, the item 395..445
+    scene->addChild(clip);
+    Node* inClip = Node::create();
+    inClip->setPosition(-50, -150);   // the clip's space is shifted and scaled: CENTRE lands at (320, 568)
+    inClip->setScale(0.5f);
+    clip->addChild(inClip);
+    addButton(inClip);
+    MenuItemSprite* item = makeItem(Size(50, 50), journal, "item");
+    Menu* menu = Menu::create(item);
+    menu->setPosition(Vec2());
+    item->setPosition(CENTRE + Vec2(100, 0));
+    inClip->addChild(menu);
+
+    touch({CENTRE, CENTRE});
+    touch({Vec2(400, 568), Vec2(400, 568)});   // the item's half inside the clip
+    touch({Vec2(440, 568), Vec2(440, 568)});   // its half cut away
+    EXPECT_EQ(journal, (Journal{"BEGAN", "ENDED", "click", "item", "below"}));
+    journal.clear();
+    clip->setContentSize(Size(100, 400));      // now x 100..300: the button's right part is cut away
+    touch({Vec2(290, 568), Vec2(290, 568)});
+    touch({Vec2(310, 568), Vec2(310, 568)});
+    EXPECT_EQ(journal, (Journal{"BEGAN", "ENDED", "click", "below"}));
 }
 
 TEST_F(WidgetsTest, ButtonSwallowsUnlessToldNotTo) {

@@ -4,6 +4,7 @@
 // turned or see-through nodes cover nothing.
 #include "render_fixture.h"
 
+#include "engine/ClippingNode.h"
 #include "engine/GridNode.h"
 #include "engine/Sprite.h"
 #include "engine/Transition.h"
@@ -72,6 +73,19 @@ protected:
     }
 };
 
+/// Moves the cover into a clipping node of `size` at its holder's origin.
+std::function<void(Node&)> clippedTo(const Size& size) {
+    return [size](Node& cover) {
+        Node* holder = cover.getParent();
+        engine::ClippingNode* clip = engine::ClippingNode::create(size);
+        cover.retain();
+        cover.removeFromParent();
+        clip->addChild(&cover);
+        cover.release();
+        holder->addChild(clip);
+    };
+}
+
 struct CoverCase {
     const char* name;
     bool hidesBeneath;
@@ -98,6 +112,8 @@ TEST_F(RenderCover, WhatACoverHidesIsNotDrawnAndTheFrameIsTheSame) {
         {"scaled down", false, [](Node& n) { n.setScale(0.99f); }},
         {"turned", false, [](Node& n) { n.setRotation(90); }},
         {"part of its picture", false, [](Node& n) { static_cast<Sprite&>(n).setTextureRect({0, 0, 320, 1136}); }},
+        {"clipped to the bottom of the frame", false, clippedTo(Size(DESIGN_WIDTH, 400))},
+        {"clipped to all of the frame", true, clippedTo(Size(DESIGN_WIDTH, DESIGN_HEIGHT))},
     };
     for (const CoverCase& c : cases) {
         SCOPED_TRACE(c.name);

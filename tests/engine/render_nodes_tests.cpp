@@ -1,5 +1,6 @@
 // 9-slice sprites, the grid node with its wave effect, and what the renderer
 // hands its device for each kind of transform.
+#include "recording_render_device.h"
 #include "render_fixture.h"
 
 #include "engine/ActionManager.h"
@@ -129,58 +130,8 @@ TEST_F(RenderNodes, WavesStoppedEarlyOrOnAPlainNode) {
     EXPECT_EQ(logs.count("GridNode"), 1u);
 }
 
-namespace {
-
-/// A device that records what it is asked to draw.
-class RecordingDevice final : public engine::RenderDevice {
-public:
-    class FakeTexture final : public engine::Texture {
-    public:
-        FakeTexture(int w, int h) : Texture(w, h) {}
-    };
-    struct SpriteCall {
-        Rect source;
-        Vec2 center;
-        Size size;
-        float degrees;
-        bool flipX, flipY;
-        Color4B color;
-    };
-
-    std::unique_ptr<engine::DecodedPicture> decode(const uint8_t*, size_t, const std::string&) override { return {}; }
-    engine::RefPtr<engine::Texture> createTexture(const engine::DecodedPicture&, const std::string&) override {
-        return {};
-    }
-    engine::RefPtr<engine::Texture> createTexture(const engine::Image&) override { return {}; }
-    engine::RefPtr<engine::Texture> createTargetTexture(int, int) override { return {}; }
-    void setTarget(engine::Texture*) override {}
-    void clear(const Color4B&) override {}
-    void drawSprite(const engine::Texture&, const Rect& source, const Vec2& center, const Size& size, float degrees,
-                    bool flipX, bool flipY, const Color4B& color) override {
-        sprites.push_back({source, center, size, degrees, flipX, flipY, color});
-    }
-    void drawTriangles(const engine::Texture*, const engine::Vertex* v, size_t n, const int* indices,
-                       size_t indexCount) override {
-        vertices.assign(v, v + n);
-        this->indices.assign(indices, indices + indexCount);
-    }
-    bool saveScreenshot(const std::string&) override { return false; }
-
-    std::vector<SpriteCall> sprites;
-    std::vector<engine::Vertex> vertices;
-    std::vector<int> indices;
-};
-
-class NoFonts final : public engine::FontDevice {
-public:
-    engine::RefPtr<engine::Font> openFont(const std::string&, float) override { return {}; }
-    engine::Image renderText(const engine::Font&, const std::vector<engine::TextRun>&, const engine::TextStyle&, int,
-                             int) override {
-        return {};
-    }
-};
-
-}  // namespace
+using engine_test::NoFonts;
+using engine_test::RecordingDevice;
 
 // A rotated, uniformly scaled quad becomes one sprite copy about its centre;
 // a skewed one becomes two triangles with uvs inside 0..1 (the source cut to

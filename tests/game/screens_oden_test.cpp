@@ -7,6 +7,7 @@
 #include "stall/GameMan.h"
 
 #include "engine/Button.h"
+#include "engine/ClippingNode.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
 
@@ -52,7 +53,9 @@ TEST_F(OdenMenuTest, FiveUnlockedFoodsAreFiveShownPagesInIdOrderThatSwipe) {
     ASSERT_TRUE(stall()->odenLayer);
     EXPECT_EQ(stall()->odenLayer->getParent(), stall());
     EXPECT_EQ(stall()->odenLayer->getLocalZOrder(), 900);
-    EXPECT_EQ(stall()->odenPageLayer->getParent(), stall()->odenLayer);
+    ASSERT_TRUE(scrollViewOf(stall()->odenPageLayer));   // the pages are cut to the paper as they slide
+    EXPECT_EQ(scrollViewOf(stall()->odenPageLayer)->getParent(), stall()->odenLayer);
+    EXPECT_EQ(scrollViewOf(stall()->odenPageLayer)->getBoundingBox(), GameMan::MENU_PAPER);
     EXPECT_EQ(stall()->pageCount, 5);
     EXPECT_EQ(pageTitles(), (std::vector<std::string>{"daikon", "egg", "konbu", "chikuwa", "tofu"}));
     const std::vector<engine::Node*> pages = stall()->odenPageLayer->getChildren();

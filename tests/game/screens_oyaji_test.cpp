@@ -14,12 +14,15 @@
 #include "stall/GameMan.h"
 
 #include "engine/Button.h"
+#include "engine/ClippingNode.h"
 #include "engine/Label.h"
+#include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -106,7 +109,9 @@ TEST_F(OyajiMenuTest, RowsUnlockWithTheMainEndingAndTheirComplaintsAndKeepTheirP
         openNotes();
         ASSERT_EQ(stall()->menu, GameMan::MENU_OYAJI);
         EXPECT_EQ(stall()->oyajiLayer->getLocalZOrder(), 900);
-        EXPECT_EQ(stall()->oyajiListLayer->getParent(), stall()->oyajiLayer);
+        ASSERT_TRUE(scrollViewOf(stall()->oyajiListLayer));
+        EXPECT_EQ(scrollViewOf(stall()->oyajiListLayer)->getParent(), stall()->oyajiLayer);
+        EXPECT_EQ(scrollViewOf(stall()->oyajiListLayer)->getBoundingBox(), engine::Rect(-306, -554, 612, 842));
         ASSERT_EQ(stall()->oyajiItems.size(), 7u);
         const std::vector<bool> unlocked = {true, ended, ended, true, false, true, false};
         std::vector<float> lockedY;
@@ -317,4 +322,62 @@ TEST_F(LongOyajiListTest, TheListScrollsUpByExactlyItsLimitAndBack) {
 
     tapNode(stall()->backButton);
     EXPECT_FALSE(stall()->upButton->isVisible() || stall()->downButton->isVisible());
+}
+
+namespace {
+
+/// Records the renderer's clip each time it is drawn.
+class ClipProbe : public engine::Node {
+public:
+    static ClipProbe* create() { return engine::createAutoreleased<ClipProbe>(); }
+    void draw(engine::Renderer& renderer, const engine::DrawState&) override {
+        ++draws;
+        const engine::Rect* now = renderer.getClip();
+        clip = now ? std::optional<engine::Rect>(*now) : std::nullopt;
+    }
+    int draws = 0;
+    std::optional<engine::Rect> clip;   // design space
+};
+
+}  // namespace
+
+// A row scrolled up behind the title banner (manager y 288 .. 384) is drawn cut to
+// the view below the banner, which leaves nothing of it, and a tap on it opens
+// nothing; a row inside the view still opens its note.
+TEST_F(LongOyajiListTest, ARowScrolledUnderTheBannerIsCutAwayAndTakesNoTap) {
+    for (int id : {102, 103, 201}) record().guchiCount[id] = 1;
+    for (int k = 1; k <= 12; ++k) record().guchiCount[1100 + k] = 1;
+    startStall();
+    frame();
+    openNotes();
+    swipe(engine::Vec2(0, -200), engine::Vec2(0, 200), 8);
+    const float scrolled = stall()->oyajiListLayer->getPositionY();
+    ASSERT_GT(scrolled, 0);
+    // The rows whose centres are behind the banner, and inside the view; row 6's guest is missing.
+    int hidden = -1, shown = -1;
+    for (int r = 3; r < 19; ++r) {
+        const float y = rowY(r) + scrolled;
+        if (!row(r) || r == ROW_STRANGER) continue;
+        if (hidden < 0 && y > 300 && y < 380) hidden = r;
+        if (shown < 0 && y > -400 && y < 200) shown = r;
+    }
+    ASSERT_GE(hidden, 0) << "scrolled by " << scrolled;
+    ASSERT_GE(shown, 0) << "scrolled by " << scrolled;
+
+    ClipProbe* probe = ClipProbe::create();
+    row(hidden)->addChild(probe);
+    frame();   // drawn
+    ASSERT_EQ(probe->draws, 1);
+    ASSERT_TRUE(probe->clip);
+    EXPECT_EQ(*probe->clip, engine::Rect(320 - 306, 568 - 554, 612, 842));   // the paper below the banner
+    const engine::Size size = row(hidden)->getContentSize();
+    const engine::Rect drawnAt =
+        row(hidden)->getNodeToWorldTransform().apply(engine::Rect(0, 0, size.width, size.height));
+    EXPECT_GT(drawnAt.getMidY(), probe->clip->getMaxY());
+
+    tapNode(row(hidden));
+    EXPECT_EQ(stall()->menu, GameMan::MENU_OYAJI);
+    EXPECT_EQ(stall()->propertyWindow, nullptr);
+    tapNode(row(shown));
+    EXPECT_EQ(stall()->menu, GameMan::MENU_OYAJI_TEXT);
 }

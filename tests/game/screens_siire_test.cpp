@@ -10,6 +10,7 @@
 #include "stall/GameMan.h"
 
 #include "engine/Button.h"
+#include "engine/ClippingNode.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 
@@ -158,7 +159,9 @@ TEST_F(SiireTest, OpeningShowsTheCurrentStockWithItsFullCostAndTheMoney) {
     ASSERT_TRUE(stall()->siireLayer);
     EXPECT_EQ(stall()->siireLayer->getParent(), stall());
     EXPECT_EQ(stall()->siireLayer->getLocalZOrder(), 900);
-    EXPECT_EQ(stall()->siireListLayer->getParent(), stall()->siireLayer);
+    ASSERT_TRUE(scrollViewOf(stall()->siireListLayer));   // the pages are cut to the paper as they slide
+    EXPECT_EQ(scrollViewOf(stall()->siireListLayer)->getParent(), stall()->siireLayer);
+    EXPECT_EQ(scrollViewOf(stall()->siireListLayer)->getBoundingBox(), GameMan::MENU_PAPER);
     EXPECT_EQ(stall()->siireSelectedLayer->getLocalZOrder(), 2);
 
     EXPECT_EQ(stall()->siireSelected, (Stock{3, 0, 5}));

@@ -13,6 +13,7 @@
 #include "stall/GuestMan.h"
 
 #include "engine/AudioEngine.h"
+#include "engine/ClippingNode.h"
 #include "engine/Clock.h"
 #include "engine/Button.h"
 #include "engine/Director.h"
@@ -174,6 +175,11 @@ size_t StallTest::sounds(const std::string& fileName) const {
 
 engine::Texture* StallTest::texture(const std::string& name) {
     return engine::Director::getInstance()->getTextureCache()->addImage(name);
+}
+
+engine::ClippingNode* StallTest::scrollViewOf(const engine::Node* layer) {
+    const engine::Node* holder = layer ? layer->getParent() : nullptr;
+    return holder ? dynamic_cast<engine::ClippingNode*>(holder->getParent()) : nullptr;
 }
 
 // --- Guest tests ---------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include <string>
 
 namespace engine {
+class ClippingNode;
 class Layer;
 class Node;
 class Sprite;
@@ -71,6 +72,8 @@ protected:
     size_t sounds(const std::string& fileName) const;
     /// The texture the cache holds for a picture name.
     static engine::Texture* texture(const std::string& name);
+    /// The clipping node a menu's scrolled `layer` is shown through (GameMan::AddScrollView), or null.
+    static engine::ClippingNode* scrollViewOf(const engine::Node* layer);
 
     double now = START_TIME;            // what engine::wallClockNow returns
     engine::Layer* layer = nullptr;     // the game scene's layer, centred

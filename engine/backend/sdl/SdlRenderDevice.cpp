@@ -220,6 +220,19 @@ void SdlRenderDevice::setTarget(Texture* t) {
     SDL_SetRenderTarget(renderer, t ? handleOf(*t) : nullptr);
 }
 
+void SdlRenderDevice::setClip(const Rect* clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        return;
+    }
+    // Edges rounded to whole pixels, y flipped: the rectangle's top is its larger y.
+    const float height = targetHeight();
+    const int left = int(std::lround(clip->getMinX())), right = int(std::lround(clip->getMaxX()));
+    const int top = int(std::lround(height - clip->getMaxY())), bottom = int(std::lround(height - clip->getMinY()));
+    const SDL_Rect rect{left, top, std::max(0, right - left), std::max(0, bottom - top)};
+    SDL_RenderSetClipRect(renderer, &rect);
+}
+
 void SdlRenderDevice::clear(const Color4B& c) {
     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer);

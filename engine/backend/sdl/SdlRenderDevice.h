@@ -58,6 +58,7 @@ public:
     RefPtr<Texture> createTexture(const Image& image) override;
     RefPtr<Texture> createTargetTexture(int width, int height) override;
     void setTarget(Texture* target) override;
+    void setClip(const Rect* clip) override;
     void clear(const Color4B& color) override;
     void drawSprite(const Texture& texture, const Rect& source, const Vec2& center, const Size& size,
                     float degrees, bool flipX, bool flipY, const Color4B& color) override;

@@ -38,7 +38,7 @@ public:
 
 protected:
     /// An active grid draws the children into a target first.
-    bool drawsChildrenInPlace() const override { return !isGridActive(); }
+    bool childrenCanCover(const DrawState&, const Size&) const override { return !isGridActive(); }
 
 private:
     int columns = 0;

@@ -56,6 +56,8 @@ struct Rect {
     bool intersectsRect(const Rect& r) const;
     /// Smallest rectangle holding both; an empty rectangle counts as nothing.
     Rect unionWithRect(const Rect& r) const;
+    /// The part both share; of zero width or height where they do not meet.
+    Rect intersection(const Rect& r) const;
     bool operator==(const Rect& o) const { return origin == o.origin && size == o.size; }
 };
 

@@ -177,9 +177,10 @@ protected:
     /// True when the local rectangle (0,0)-(size) placed by `transform` holds all of (0,0)-(area)
     /// (only transforms that neither turn nor skew count).
     static bool coversArea(const AffineTransform& transform, const Size& size, const Size& area);
-    /// False for nodes whose visit draws their children otherwise than in place (into a target,
-    /// or not at all): the search for a covering node does not look inside them.
-    virtual bool drawsChildrenInPlace() const { return true; }
+    /// False where a child covering all of (0,0)-(area) may still leave part of it undrawn: the
+    /// node's visit draws its children into a target, or not at all, or cut to a clip that does
+    /// not hold the area. The search for a covering node then does not look inside.
+    virtual bool childrenCanCover(const DrawState& /*own*/, const Size& /*area*/) const { return true; }
 
 private:
     void insertChild(Node* child, int z, int tag);

@@ -47,9 +47,11 @@ public:
     /// A texture the device can draw into, width x height pixels.
     virtual RefPtr<Texture> createTargetTexture(int width, int height) = 0;
 
-    /// Later drawing goes into `target` (nullptr = the screen).
+    /// Later drawing goes into `target` (nullptr = the screen); its clip is then unspecified until setClip.
     virtual void setTarget(Texture* target) = 0;
-    /// Fills the whole current target with the colour.
+    /// Later drawing into the current target is cut to `clip` (positions as for drawing); nullptr: not cut.
+    virtual void setClip(const Rect* clip) = 0;
+    /// Fills the whole current target with the colour, whatever the clip.
     virtual void clear(const Color4B& color) = 0;
     /// Copies `source` (texture pixels) to a rectangle of `size` centred at `center`,
     /// turned clockwise by `degrees`, mirrored by the flips, modulated by `color`.

@@ -48,13 +48,24 @@ public:
     /// A solid local rectangle placed by `transform`.
     void fillRect(const AffineTransform& transform, const Rect& rect, const Color4B& color);
 
+    // --- Clipping -------------------------------------------------------
+    /// Later drawing into the current target is cut to `rect` (that target's units), within the
+    /// clip already in force there; nothing is drawn while the two do not meet.
+    void pushClip(const Rect& rect);
+    /// Ends the innermost clip of the current target; the one before holds again.
+    void popClip();
+    /// The clip in force in the current target; nullptr while drawing there is not cut.
+    const Rect* getClip() const;
+
     // --- Render targets -------------------------------------------------
     /// `current` when it is a texture of width x height pixels, else a new one to render into;
     /// nullptr (logged) when it cannot be made.
     RefPtr<Texture> fitTargetTexture(const RefPtr<Texture>& current, int width, int height);
-    /// Later drawing goes into `target` (kept alive by the caller), cleared to `clearColor` first.
+    /// Later drawing goes into `target` (kept alive by the caller), cleared to `clearColor` first,
+    /// not cut by the clips of the targets below.
     void pushRenderTarget(Texture& target, const Color4B& clearColor);
-    /// Ends the innermost target and returns it; drawing goes back to the one before (or the screen).
+    /// Ends the innermost target (with any clip left in it, logged) and returns it; drawing goes
+    /// back to the one before (or the screen), cut by its clip again.
     Texture* popRenderTarget();
     size_t getRenderTargetDepth() const { return targets.size(); }
 
@@ -71,13 +82,25 @@ public:
                                const TextStyle& style, int width, int height);
 
 private:
+    /// A pushed render target and where its clips start in `clips`.
+    struct PushedTarget {
+        Texture* texture;   // kept alive by the caller
+        size_t firstClip;
+    };
+
     /// drawQuad with `src` in the stored pixels of the texture.
     void drawStoredQuad(const Texture& texture, const Rect& src, const AffineTransform& transform, const Size& size,
                         const Color4B& color, bool flipX, bool flipY);
+    /// Where the current target's clips start in `clips`.
+    size_t firstClipOfTarget() const { return targets.empty() ? 0 : targets.back().firstClip; }
+    /// True while the clip in force holds no pixel: draws are left out.
+    bool clippedAway() const;
 
     RenderDevice& device;
     FontDevice& fonts;
-    std::vector<Texture*> targets;   // pushed render targets, innermost last (kept alive by callers)
+    std::vector<PushedTarget> targets;   // pushed render targets, innermost last
+    std::vector<Rect> clips;             // pushed clips of every target, innermost last, each already
+                                         // cut to the one before it in its target
     std::vector<Vertex> quad;        // scratch for quads drawn as triangles
     std::vector<Vertex> cut;         // scratch for triangles cut to a stored part of a picture
     std::vector<int> cutIndices;

@@ -52,7 +52,7 @@ public:
 
 protected:
     /// Its scenes are drawn into a target, each as a frame of its own.
-    bool drawsChildrenInPlace() const override { return false; }
+    bool childrenCanCover(const DrawState&, const Size&) const override { return false; }
 
 private:
     // A fade needs its scene and colour: the plain init() is kept out of reach.
