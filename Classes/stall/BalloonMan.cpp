@@ -135,6 +135,7 @@ Balloon* BalloonMan::AddText(int seat, const GuchiDTO& complaint, double initial
 }
 
 void BalloonMan::Add(Balloon* balloon) {
+    balloon->setVisible(visibleAll);
     balloons.emplace_back(balloon);
 }
 
@@ -179,6 +180,7 @@ void BalloonMan::ClearAll(int guestId) {
 }
 
 void BalloonMan::SetVisibleAll(bool visible) {
+    visibleAll = visible;
     for (const auto& balloon : balloons) balloon->setVisible(visible);
 }
 

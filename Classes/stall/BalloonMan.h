@@ -31,7 +31,7 @@ public:
     /// A new balloon of the guest in `seat` showing `complaint`, `initialAge` seconds old
     /// (not 0: placed at a random point of the box, at rest); nullptr while MAX_BALLOONS exist.
     Balloon* AddText(int seat, const GuchiDTO& complaint, double initialAge);
-    /// Takes ownership of `balloon`.
+    /// Takes ownership of `balloon`, shown or hidden as SetVisibleAll last said.
     void Add(Balloon* balloon);
     /// Balloons of any state whose guest sits in `seat`.
     int GetBalloonNum(int seat) const;
@@ -45,7 +45,7 @@ public:
     bool IsNewEndingBalloonId() const;
     /// Collects every balloon of guest `guestId` as if touched.
     void ClearAll(int guestId);
-    /// Shows or hides every balloon.
+    /// Shows or hides every balloon, and those added until the next call.
     void SetVisibleAll(bool visible);
 
     /// Every complaint of guest `guestId` by complaint id.
@@ -57,6 +57,8 @@ public:
     float repelRangeSq = 4096;                        // squared distance of the neighbour push
 
 private:
+    bool visibleAll = true;   // SetVisibleAll's last word: new balloons take it
+
     /// Writes the floating balloons into the player record's slots and pushes close pairs apart.
     void SaveAndRepel();
     /// Pushes two floating balloons closer than the push range apart (velocities only).

@@ -188,7 +188,8 @@ public:
     void RequestOyajiEvent(int guestId) override;
     /// The queued owner's advice: starts it at the guest's seat (nothing when the guest has left).
     void ExecOyajiEvent(int guestId);
-    /// The owner's advice to the guest in `seat`: the others darkened, the balloons hidden.
+    /// The owner's advice to the guest in `seat`: the others darkened, the balloons
+    /// (and those voiced until it closes) hidden.
     void StartOyajiEvent(int guestId, int seat);
     /// Money reached food `foodId`'s threshold: its announcement is queued.
     void NewFoodArrival(int foodId);

@@ -111,6 +111,38 @@ TEST_F(StoryStallTest, TheOwnersAdviceHoldsTwoSecondsThenCollectsTheGuestsBalloo
     EXPECT_EQ(stall()->mode, GameMan::MODE_PLAY);
 }
 
+TEST_F(StoryStallTest, BalloonsTheOtherGuestsVoiceDuringTheAdviceStayHiddenUntilItCloses) {
+    heardEverything();
+    seatGuest(2, ALICE, Guest::STATUS_SEATED);
+    seatGuest(1, DAVE, Guest::STATUS_SEATED);
+    record().endingFlag[BOB] = false;
+    startStall();
+    frame();
+    stall()->RequestOyajiEvent(ALICE);
+    play(1.0 / 60);
+    ASSERT_EQ(stall()->modeKind, GameMan::EVENT_OYAJI);
+    const auto& balloons = stall()->GetBalloonMan()->balloons;
+    const size_t before = balloons.size();
+
+    play(60);   // Dave, darkened, keeps voicing under the advice
+    ASSERT_EQ(stall()->mode, GameMan::MODE_EVENT);
+    ASSERT_GT(balloons.size(), before);
+    for (const auto& balloon : balloons) {
+        EXPECT_FALSE(balloon->sprite->isVisible()) << balloon->complaint.id;
+        if (balloon->label) {
+            EXPECT_FALSE(balloon->label->isVisible()) << balloon->complaint.id;
+        }
+    }
+
+    tap(engine::Vec2(0, 0));
+    ASSERT_NE(stall()->mode, GameMan::MODE_EVENT);
+    for (const auto& balloon : balloons) {
+        if (balloon->seat == 1) {
+            EXPECT_TRUE(balloon->sprite->isVisible()) << balloon->complaint.id;
+        }
+    }
+}
+
 TEST_F(StoryStallTest, AnEndingWaitingForAnotherGuestsFlagPlaysOnlyAtALaterAdviceOnceTheFlagIsSet) {
     seatGuest(0, BOB, Guest::STATUS_SEATED);
     startStall();
