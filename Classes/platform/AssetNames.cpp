@@ -72,6 +72,10 @@ std::string helpPage(int page) {
     return singleName("help", page);
 }
 
+std::string helpLastPageFromSettings() {
+    return "help04_settings.png";
+}
+
 std::string textIndex(int balloonType) {
     return singleName("textindex", balloonType);
 }

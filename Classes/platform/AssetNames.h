@@ -50,6 +50,8 @@ std::string stockMark(int slot);
 std::string titleBanner(int banner);
 /// "help0N.png": help page `page`, zero-based.
 std::string helpPage(int page);
+/// "help04_settings.png": the last help page without its hint, for the help opened from the settings.
+std::string helpLastPageFromSettings();
 /// "textindexNN.png": the picture of complaints of balloon type `balloonType` (0 .. TEXT_INDEXES - 1).
 std::string textIndex(int balloonType);
 

@@ -18,8 +18,12 @@ void GameMan::HelpInit() {
     EnterMenu(MENU_HELP);
     helpLayer = engine::Layer::create();
     addChild(helpLayer, HELP_Z);
+    // Only the first launch's last swipe fills the pot and opens the stall, as its last page says.
+    const bool firstLaunch = PlayerRecord::getInstance()->data.init != 0;
     for (int i = 0; i < HELP_PICTURE_COUNT; ++i) {
-        engine::Sprite* page = engine::Sprite::create(asset_names::helpPage(i));
+        const bool last = i == HELP_PICTURE_COUNT - 1;
+        engine::Sprite* page = engine::Sprite::create(last && !firstLaunch ? asset_names::helpLastPageFromSettings()
+                                                                           : asset_names::helpPage(i));
         page->setPosition(PAGE_WIDTH * float(i), 0);
         helpLayer->addChild(page);
     }

@@ -139,6 +139,11 @@ TEST_F(SettingMenuTest, HelpOpensAboveTheSettingsAndClosingItReturnsToThem) {
     ASSERT_EQ(stall()->menu, GameMan::MENU_HELP);
     ASSERT_TRUE(stall()->helpLayer);
     EXPECT_GT(stall()->helpLayer->getLocalZOrder(), stall()->settingLayer->getLocalZOrder());
+    // The last page without the first launch's "swipe to open the stall".
+    auto* last = dynamic_cast<engine::Sprite*>(stall()->helpLayer->getChildren()[4]);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->getTexture(), texture("help04_settings.png"));
+    EXPECT_NE(last->getTexture(), texture("help04.png"));
     EXPECT_EQ(stall()->titleIndex, 4);
     EXPECT_EQ(audio()->seIds.size(), taps + 1);
 

@@ -311,6 +311,7 @@ TEST_F(GameManTest, AFreshSaveOpensTheHelpAndPagingPastItsLastPictureFillsThePot
     EXPECT_EQ(stall->helpLayer->getLocalZOrder(), 1500);
     EXPECT_EQ(stall->helpLayer->getChildrenCount(), 5u);
     EXPECT_EQ(stall->helpLayer->getChildren()[4]->getPosition(), engine::Vec2(2560, 0));
+    EXPECT_EQ(dynamic_cast<engine::Sprite*>(stall->helpLayer->getChildren()[4])->getTexture(), texture("help04.png"));
     EXPECT_EQ(shownPots(stall), 0);
     frame();
     EXPECT_TRUE(stall->rightButton->isVisible());

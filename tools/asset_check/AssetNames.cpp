@@ -49,6 +49,7 @@ void appendCountedNames(std::vector<AssetName>& names) {
     for (int page = 0; page < asset_names::HELP_PAGES; ++page) {
         names.push_back({asset_names::helpPage(page), "help page " + std::to_string(page)});
     }
+    names.push_back({asset_names::helpLastPageFromSettings(), "help page 4 from the settings"});
     for (int slot = 1; slot <= asset_names::STOCK_MARKS; ++slot) {
         names.push_back({asset_names::stockMark(slot), "stocking mark " + std::to_string(slot)});
     }

@@ -339,8 +339,11 @@ std::vector<Picture> catalogue(const Content& content) {
     b.add(b.local("bg", "bg01_02.png"), 640, 1136, [](cairo_t* cr, const Studio& s) { drawTitleLogo(cr, s); });
     for (int page = 0; page < 5; ++page) {
         b.add(b.local("bg", "help0" + std::to_string(page) + ".png"), 640, 1136,
-              [page](cairo_t* cr, const Studio& s) { drawHelpPage(cr, s, page); });
+              [page](cairo_t* cr, const Studio& s) { drawHelpPage(cr, s, page, true); });
     }
+    // The last page opened from the settings: its hint promises the first launch's open stall.
+    b.add(b.local("bg", "help04_settings.png"), 640, 1136,
+          [](cairo_t* cr, const Studio& s) { drawHelpPage(cr, s, 4, false); });
     for (int pressed = 0; pressed < 2; ++pressed) {
         b.add(b.local("system", "btn00_0" + std::to_string(pressed + 1) + ".png"), 160, 80,
               [pressed](cairo_t* cr, const Studio& s) { drawBackButton(cr, s, 160, 80, pressed != 0); });

@@ -145,7 +145,7 @@ void helpPicture(cairo_t* cr, const Studio& studio, int page) {
 
 } // namespace
 
-void drawHelpPage(cairo_t* cr, const Studio& studio, int page) {
+void drawHelpPage(cairo_t* cr, const Studio& studio, int page, bool swipeHint) {
     drawMenuBack(cr);
     const std::string n = std::to_string(page + 1);
     // The title on a ribbon at the top.
@@ -165,6 +165,7 @@ void drawHelpPage(cairo_t* cr, const Studio& studio, int page) {
     small.size = 26;
     small.fill = faded(palette::ink, 0.6);
     drawText(cr, studio.font, n + " / 5", 320, 1010, small);
+    if (!swipeHint) return;
     small.fill = palette::lantern;
     drawText(cr, studio.font, studio.content.word(page == 4 ? "help_last" : "help_swipe"), 320, 1060, small);
 }

@@ -7,7 +7,7 @@
 
 namespace art {
 
-/// Help page 0..4, 640 x 1136.
-void drawHelpPage(cairo_t* cr, const Studio& studio, int page);
+/// Help page 0..4, 640 x 1136; without `swipeHint` the line at its foot is left out.
+void drawHelpPage(cairo_t* cr, const Studio& studio, int page, bool swipeHint);
 
 } // namespace art
