@@ -32,6 +32,11 @@ namespace {
 
 constexpr int EFFECT_OFFSET_Y = -80;     // the content moves down to make room for the effect
 constexpr int GUEST_TEXT_OFFSET_Y = -16;
+// The guest's picture frame and the guest standing in it: the guest's picture is cut flat at its
+// bottom, so it stands on the inner edge of the frame's line (6 px in from the picture's edge,
+// 4 px wide) and the cut stays inside the frame.
+const engine::Vec2 GUEST_FRAME_AT(0, 240);
+constexpr float GUEST_FRAME_INSET = 8;
 // A text window's title strip: inside the window's left edge, under the guest's picture frame
 // ("guestbg.png" at y 240, its bottom edge at y 68); the title starts after the strip's balloon.
 const engine::Vec2 TITLE_STRIP_AT(-160, 36);
@@ -159,8 +164,10 @@ FontWindow* GameMan::CreateGuestPropertyBaseWindow(int guestId, int level, const
         return nullptr;
     }
     FontWindow* window = FontWindow::create("win06.png", title, 0, 0, 0, 32, 1);
-    addSprite(*window, engine::Sprite::create("guestbg.png"), engine::Vec2(0, 240), 1);
-    addSprite(*window, Guest::CreateMainSprite(guestId, level), engine::Vec2(0, 68), 2);
+    engine::Sprite* frame = engine::Sprite::create("guestbg.png");
+    addSprite(*window, frame, GUEST_FRAME_AT, 1);
+    const float frameBottom = GUEST_FRAME_AT.y - frame->getContentSize().height / 2;
+    addSprite(*window, Guest::CreateMainSprite(guestId, level), engine::Vec2(0, frameBottom + GUEST_FRAME_INSET), 2);
     return window;
 }
 

@@ -28,8 +28,8 @@ namespace {
 const char* const COIN_PICTURE = "coin01.png";
 constexpr float EASE_RATE = 2;
 
-// A guest's coin flies from the seat to the money display.
-const engine::Vec2 PAYMENT_TARGET(-300, 400);
+// A guest's coin flies from the seat to the purse on the left of the money display ("meter.png").
+const engine::Vec2 PAYMENT_TARGET(-288, 530);
 constexpr float PAYMENT_SECONDS = 0.5f;
 constexpr int PAYMENT_Z = 801;
 

@@ -145,7 +145,9 @@ void GameScene::AddMenuBar() {
         addChild(button, MENU_BAR_Z);
         if (menu == GameMan::MENU_OYAJI) {
             cautionBadge = engine::Sprite::create("caution.png");
-            cautionBadge->setPosition(size.width, size.height);
+            // On the button's top right corner, moved in by half its width: the last button's
+            // right edge is near the screen's, and the badge stays wholly on the screen.
+            cautionBadge->setPosition(size.width - cautionBadge->getContentSize().width / 2, size.height);
             cautionBadge->setVisible(false);
             button->addChild(cautionBadge, 1);
         }

@@ -178,7 +178,7 @@ TEST_F(MenuTest, TheBarsButtonsStandInARowAlongTheBottomTheGearAtTheTopLeftAndTh
     ASSERT_EQ(notes, bottom[3]);
     ASSERT_EQ(notes->getChildrenCount(), bottom[2]->getChildrenCount() + 1);   // its picture, and the badge
     const engine::Node* badge = notes->getChildren().back();
-    EXPECT_EQ(badge->getPositionX(), 144);
+    EXPECT_EQ(badge->getPositionX(), 144 - 24);   // in by half its width: on the screen
     EXPECT_EQ(badge->getPositionY(), 112);
     EXPECT_TRUE(badge->isVisible());   // the owner's note on the complaint heard is unread
     stall->oyajiNew = false;

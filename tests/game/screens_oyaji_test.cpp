@@ -172,6 +172,41 @@ TEST_F(OyajiMenuTest, AReplayOpensOverTheNotesAndClosingItLeavesThemOpenWithTheG
     }
 }
 
+/// Whether `a` is drawn before `b`: by the local z orders (then the order of the children) where
+/// their ancestor lines part.
+bool drawnBefore(const engine::Node* a, const engine::Node* b) {
+    std::vector<const engine::Node*> lineA, lineB;
+    for (const engine::Node* n = a; n; n = n->getParent()) lineA.insert(lineA.begin(), n);
+    for (const engine::Node* n = b; n; n = n->getParent()) lineB.insert(lineB.begin(), n);
+    size_t d = 0;
+    while (d < lineA.size() && d < lineB.size() && lineA[d] == lineB[d]) ++d;
+    if (d == 0 || d == lineA.size() || d == lineB.size()) return d == lineA.size();   // an ancestor first
+    if (lineA[d]->getLocalZOrder() != lineB[d]->getLocalZOrder()) return lineA[d]->getLocalZOrder() < lineB[d]->getLocalZOrder();
+    const std::vector<engine::Node*>& siblings = lineA[d - 1]->getChildren();
+    return std::find(siblings.begin(), siblings.end(), lineA[d]) < std::find(siblings.begin(), siblings.end(), lineB[d]);
+}
+
+// The badge lies on the screen at its button's top right corner, under the popups.
+TEST_F(OyajiMenuTest, TheBadgeLiesOnTheScreenOnItsButtonAndUnderThePopups) {
+    record().guchiCount = {{102, 1}};
+    startStall();
+    frame();
+    ASSERT_TRUE(badge());
+    ASSERT_TRUE(badge()->isVisible());
+    const engine::Rect box = screenBox(badge());
+    const engine::Rect button = screenBox(badge()->getParent());
+    EXPECT_TRUE(engine::Rect(0, 0, 640, 1136).containsPoint(box.origin));
+    EXPECT_TRUE(engine::Rect(0, 0, 640, 1136).containsPoint(engine::Vec2(box.getMaxX(), box.getMaxY())));
+    EXPECT_LE(box.getMaxX(), button.getMaxX());
+    EXPECT_FLOAT_EQ(box.getMidY(), button.getMaxY());
+
+    openNotes();
+    EXPECT_TRUE(drawnBefore(badge(), stall()->oyajiLayer));
+    tapNode(row(ROW_ALICE_SECOND));
+    ASSERT_TRUE(stall()->propertyWindow);
+    EXPECT_TRUE(drawnBefore(badge(), stall()->propertyWindow->node.get()));
+}
+
 TEST_F(OyajiMenuTest, OpeningACommentClearsItsMarkForGoodAndTheBadgeGoesOff) {
     record().guchiCount = {{102, 1}, {201, 1}};
     record().guchiOyajiOpenedFlag = {{201, 1}};   // Bob's note was read before

@@ -149,6 +149,17 @@ TEST_F(MoneyTest, ACheckOutShowsTheBillAndATouchPaysItOnceWithAFlyingCoin) {
     EXPECT_EQ(shown(), 50);   // until the coin lands
     play(0.45);
     EXPECT_EQ(shown(), 50);
+    // It lands on the purse, the left end of the money display.
+    const auto& scene = layer->getChildren();
+    const auto meter = std::find_if(scene.begin(), scene.end(), [](const engine::Node* child) {
+        auto* sprite = dynamic_cast<const engine::Sprite*>(child);
+        return sprite && sprite->getTexture() == texture("meter.png");
+    });
+    ASSERT_NE(meter, scene.end());
+    const engine::Rect purse = screenBox(*meter);
+    const engine::Rect landing = screenBox(coin.get());
+    EXPECT_TRUE(purse.containsPoint(engine::Vec2(landing.getMidX(), landing.getMidY())));
+    EXPECT_LT(landing.getMidX(), purse.getMinX() + purse.size.height);
     play(0.1);
     EXPECT_TRUE(stall()->coins.empty());
     EXPECT_EQ(shown(), 1850);

@@ -169,6 +169,30 @@ TEST_F(WindowsTest, EachKindHasItsSoundEffectTextsAndACloseButtonThatTheEffectOf
     EXPECT_EQ(pictureIn(*note, "win04.png")->getAnchorPoint(), engine::Vec2(0.5f, 0));
 }
 
+// The guest's picture is cut flat at its bottom: it stands inside the frame behind it, above the
+// frame's line (6 px in from the frame picture's edge, 4 px wide), in every window showing a guest.
+TEST_F(WindowsTest, TheGuestStandsInsideItsFrameAboveTheFramesLine) {
+    startStall();
+    frame();
+    for (const auto& [kind, param] : {std::pair{GameMan::WINDOW_NEW_GUEST, ALICE}, {GameMan::WINDOW_GUEST_REGULAR_UP, ALICE},
+                                      {GameMan::WINDOW_NEW_TEXT, 202}, {GameMan::WINDOW_GUEST_TEXT, 202},
+                                      {GameMan::WINDOW_OYAJI_TEXT, 202}}) {
+        SCOPED_TRACE(kind);
+        std::unique_ptr<FontWindow> window(stall()->CreateWindow(GameMan::WindowRequest(kind, param)));
+        ASSERT_TRUE(window);
+        const engine::Sprite* backdrop = pictureIn(*window, "guestbg.png");
+        ASSERT_TRUE(backdrop);
+        const std::vector<engine::Node*> nodes = children(*window);
+        const auto guest = std::find(nodes.begin(), nodes.end(), backdrop) + 1;   // added right after it
+        ASSERT_NE(guest, nodes.end());
+        const engine::Rect frameBox = screenBox(backdrop);
+        const engine::Rect guestBox = screenBox(*guest);
+        EXPECT_GE(guestBox.getMinY(), frameBox.getMinY() + 8);
+        EXPECT_LT(guestBox.getMinY(), frameBox.getMinY() + 60);   // on the counter band, not floating
+        EXPECT_TRUE(inside(engine::Rect(guestBox.getMinX(), guestBox.getMinY(), guestBox.size.width, 1), frameBox));
+    }
+}
+
 // A complaint with a title as wide as titles get and a detail of five lines.
 class TextWindowTest : public GuestStallTest {
 protected:
