@@ -60,6 +60,15 @@ insert into character_ending_flag_character values (2, 1);
         return content.c_str();
     }
 
+    /// Everything heard, Alice in seat 3 and Dave in seat 2, Bob's ending not yet seen; the stall open.
+    void openWithAliceAndDave() {
+        heardEverything();
+        seatGuest(2, ALICE, Guest::STATUS_SEATED);
+        seatGuest(1, DAVE, Guest::STATUS_SEATED);
+        record().endingFlag[BOB] = false;
+        startStall();
+        frame();
+    }
     /// Closes the queue's popups by their buttons until another event holds the stall (at most
     /// five seconds).
     void closePopupsUntilEvent() {
@@ -72,12 +81,7 @@ insert into character_ending_flag_character values (2, 1);
 };
 
 TEST_F(StoryStallTest, TheOwnersAdviceHoldsTwoSecondsThenCollectsTheGuestsBalloonsAndPaysThem) {
-    heardEverything();
-    seatGuest(2, ALICE, Guest::STATUS_SEATED);
-    seatGuest(1, DAVE, Guest::STATUS_SEATED);
-    record().endingFlag[BOB] = false;
-    startStall();
-    frame();
+    openWithAliceAndDave();
     stall()->GetBalloonMan()->AddText(2, BalloonMan::GetBalloonData(101), 1);
     stall()->GetBalloonMan()->AddText(1, BalloonMan::GetBalloonData(401), 1);
     stall()->RequestOyajiEvent(ALICE);
@@ -112,12 +116,7 @@ TEST_F(StoryStallTest, TheOwnersAdviceHoldsTwoSecondsThenCollectsTheGuestsBalloo
 }
 
 TEST_F(StoryStallTest, BalloonsTheOtherGuestsVoiceDuringTheAdviceStayHiddenUntilItCloses) {
-    heardEverything();
-    seatGuest(2, ALICE, Guest::STATUS_SEATED);
-    seatGuest(1, DAVE, Guest::STATUS_SEATED);
-    record().endingFlag[BOB] = false;
-    startStall();
-    frame();
+    openWithAliceAndDave();
     stall()->RequestOyajiEvent(ALICE);
     play(1.0 / 60);
     ASSERT_EQ(stall()->modeKind, GameMan::EVENT_OYAJI);
