@@ -23,7 +23,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cmath>
 
 namespace {
 
@@ -119,7 +118,7 @@ enum class View { NONE, STORY, MENU_PAGES, NOTES, TAB_LIST, HELP };
 
 struct ScreenTour::Step {
     std::string name;
-    Over over;
+    Over over;                     // the greeting and the save notice are passing remarks, not windows
     View view;
     std::function<bool()> reach;   // from the screen before; false when it was not reached
 };

@@ -230,7 +230,10 @@ std::string describe(const engine::Rect& box) {
 }
 
 std::string describe(const engine::Label* label) {
-    std::string text = label->getString().substr(0, 40);
+    // The first 40 bytes, cut back to a whole UTF-8 character.
+    size_t cut = std::min<size_t>(label->getString().size(), 40);
+    while (cut > 0 && cut < label->getString().size() && (label->getString()[cut] & 0xC0) == 0x80) --cut;
+    std::string text = label->getString().substr(0, cut);
     std::replace(text.begin(), text.end(), '\n', ' ');
     return "\"" + text + "\" at " + describe(screenBox(label));
 }
