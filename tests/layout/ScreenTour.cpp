@@ -151,8 +151,9 @@ bool ScreenTour::shoot(const std::string& pngPath) {
 std::vector<ScreenTour::Step> ScreenTour::steps() {
     const auto game = [this] { return stall.game(); };
     const auto inMenu = [game](GameMan::MENU menu) { return game() && game()->menu == menu; };
-    const auto settled = [this](bool reached) {
-        if (reached) play(SETTLE_SECONDS);
+    // Once reached, a screen plays on until it has come to rest.
+    const auto settled = [this](bool reached, double seconds = SETTLE_SECONDS) {
+        if (reached) play(seconds);
         return reached;
     };
     const auto story = [] { return findUnder<StoryLayer>(runningScene()); };
@@ -165,7 +166,7 @@ std::vector<ScreenTour::Step> ScreenTour::steps() {
         if (GameMan* g = game(); g && g->mode == GameMan::MODE_EVENT) pressBack();
         play(SETTLE_SECONDS);
         game()->windowQueue.emplace_back(kind, param);
-        return settled(playUntil([game] { return game()->propertyWindow != nullptr; }, 2)) && (play(1), true);
+        return settled(playUntil([game] { return game()->propertyWindow != nullptr; }, 2), 2 * SETTLE_SECONDS);
     };
     // The content is loaded by the splash, after the steps are made.
     const auto guest = [](size_t k) { return GameSystemData::getGuestAllIds().at(k); };
@@ -176,12 +177,12 @@ std::vector<ScreenTour::Step> ScreenTour::steps() {
     std::vector<Step> walk = {
         // The launch on a fresh save.
         {"splash", Over::PLAIN, View::NONE, [this] { play(0.5); return true; }},
-        {"opening story", Over::COVERED, View::STORY, [=] { return settled(playUntil(story, 5)) && (play(1), true); }},
+        {"opening story", Over::COVERED, View::STORY, [=] { return settled(playUntil(story, 5), 2 * SETTLE_SECONDS); }},
         {"opening story, its end", Over::COVERED, View::STORY, [this] { return rollStoryToEnd(); }},
         {"title", Over::PLAIN, View::NONE,
          [=] {
-             return closeStory() && playUntil([] { return findUnder<Title>(runningScene()) != nullptr; }, 3) &&
-                    (play(2.5), true);
+             // The title picture fades in and the prompt starts blinking.
+             return closeStory() && settled(playUntil([] { return findUnder<Title>(runningScene()) != nullptr; }, 3), 2.5);
          }},
         {"title: quit dialog", Over::COVERED, View::NONE,
          [=] {
@@ -338,7 +339,7 @@ std::vector<ScreenTour::Step> ScreenTour::steps() {
              pressBack();
              play(SETTLE_SECONDS);
              game()->ExecEnding(guest(0));
-             return settled(game()->endingLayer != nullptr) && (play(1), true);
+             return settled(game()->endingLayer != nullptr, 2 * SETTLE_SECONDS);
          }},
         {"a guest's ending, its end", Over::COVERED, View::STORY, [this] { return rollStoryToEnd(); }},
         {"main ending: the owner's story", Over::COVERED, View::STORY,
@@ -347,11 +348,11 @@ std::vector<ScreenTour::Step> ScreenTour::steps() {
              play(SETTLE_SECONDS);
              SimStall::record().end = true;
              game()->ShowMainEnding();
-             return settled(game()->opening != nullptr) && (play(1), true);
+             return settled(game()->opening != nullptr, 2 * SETTLE_SECONDS);
          }},
         {"main ending: the owner's story, its end", Over::COVERED, View::STORY, [this] { return rollStoryToEnd(); }},
         {"main ending", Over::COVERED, View::STORY,
-         [=] { return closeStory() && settled(game()->endingLayer != nullptr) && (play(1), true); }},
+         [=] { return closeStory() && settled(game()->endingLayer != nullptr, 2 * SETTLE_SECONDS); }},
         {"main ending, its end", Over::COVERED, View::STORY, [this] { return rollStoryToEnd(); }},
         // The video offer, from the button on the plain stall.
         {"video offer", Over::PLAIN, View::NONE,
