@@ -302,7 +302,10 @@ std::vector<ScreenTour::Step> ScreenTour::steps() {
              play(SETTLE_SECONDS);
              return settled(tapMenuBar(NOTES_SLOT));
          }},
-        {"owner's notes, bottom", Over::COVERED, View::NOTES, [this] { return scrollToEnd(); }},
+        {"owner's notes: the opening story replayed", Over::COVERED, View::STORY,
+         [=] { return settled(tapFirstReachableRow(game()->oyajiItems) && game()->opening, 2 * SETTLE_SECONDS); }},
+        {"owner's notes, bottom", Over::COVERED, View::NOTES,
+         [=] { return rollStoryToEnd() && closeStory() && inMenu(GameMan::MENU_OYAJI) && scrollToEnd(); }},
         {"owner's notes: a comment", Over::COVERED, View::NOTES,
          [=] { return settled(tapFirstReachableRow(game()->oyajiItems) && inMenu(GameMan::MENU_OYAJI_TEXT)); }},
         // The settings and their help.
@@ -334,17 +337,24 @@ std::vector<ScreenTour::Step> ScreenTour::steps() {
              return dialog && dialog->isVisible();
          }},
         // The endings.
-        {"a guest's ending", Over::COVERED, View::STORY,
+        {"a guest's ending, from the guest book", Over::COVERED, View::STORY,
          [=] {
              pressBack();
              play(SETTLE_SECONDS);
-             game()->ExecEnding(guest(0));
+             if (!settled(tapMenuBar(GUEST_SLOT))) return false;
+             Hands::tapNode(game()->guestBookItems.at(guest(0)));
+             play(SETTLE_SECONDS);
+             const engine::Node* ending = Hands::findButton(game()->personalTabNodes[0]);
+             if (!ending) return false;
+             Hands::tapNode(ending);
              return settled(game()->endingLayer != nullptr, 2 * SETTLE_SECONDS);
          }},
         {"a guest's ending, its end", Over::COVERED, View::STORY, [this] { return rollStoryToEnd(); }},
         {"main ending: the owner's story", Over::COVERED, View::STORY,
          [=] {
              if (!closeStory()) return false;
+             pressBack();
+             pressBack();
              play(SETTLE_SECONDS);
              SimStall::record().end = true;
              game()->ShowMainEnding();

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -34,7 +35,8 @@ using Faults = std::vector<std::string>;
 
 const engine::Rect SCREEN(0, 0, 640, 1136);
 constexpr float TOLERANCE = 1;   // design units a box may pass an edge by (rounding)
-const char* const BADGES[] = {"new.png", "complete.png", "caution.png"};
+const std::vector<std::string> BADGES = {"new.png", "complete.png", "caution.png"};
+const std::vector<std::string> ARROWS = {"arrow01.png"};   // the menus' page and scroll arrows
 
 
 // --- The scene graph as the screen shows it --------------------------------------------------
@@ -108,12 +110,17 @@ std::vector<const T*> shownUnder(const engine::Node* root) {
     return found;
 }
 
-bool isBadge(const engine::Node* node) {
+/// A sprite showing one of `pictures`.
+bool showsOneOf(const engine::Node* node, const std::vector<std::string>& pictures) {
     const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
     if (!sprite || !sprite->getTexture()) return false;
     engine::TextureCache* cache = engine::Director::getInstance()->getTextureCache();
-    return std::any_of(std::begin(BADGES), std::end(BADGES),
-                       [&](const char* name) { return cache->addImage(name) == sprite->getTexture(); });
+    return std::any_of(pictures.begin(), pictures.end(),
+                       [&](const std::string& name) { return cache->addImage(name) == sprite->getTexture(); });
+}
+
+bool isBadge(const engine::Node* node) {
+    return showsOneOf(node, BADGES);
 }
 
 /// A row plate ("textindexNN.png") marks only its row's start with its balloon: the row's title
@@ -261,26 +268,37 @@ void labelsInsideTheirPictures(const Screen& screen, Faults& faults) {
     }
 }
 
-// A badge covers no text and no other badge.
-void badgesClearOfTexts(const Screen& screen, Faults& faults) {
-    std::vector<const engine::Node*> badges;
+/// Each shown mark (a sprite showing one of `marks`) that overlaps a text in sight, and, with
+/// `apart`, each pair of marks that overlap.
+void marksClearOfTexts(const Screen& screen, const std::vector<std::string>& marks, bool apart, Faults& faults) {
+    std::vector<const engine::Node*> found;
     for (const engine::Sprite* sprite : screen.inSight<engine::Sprite>()) {
-        if (isBadge(sprite)) badges.push_back(sprite);
+        if (showsOneOf(sprite, marks)) found.push_back(sprite);
     }
     const std::vector<const engine::Label*> labels = screen.inSight<engine::Label>();
     const auto overlap = [](const engine::Node* a, const engine::Node* b) {
         return !isEmpty(seenPart(a).intersection(seenPart(b)));
     };
-    for (size_t k = 0; k < badges.size(); ++k) {
+    for (size_t k = 0; k < found.size(); ++k) {
         for (const engine::Label* label : labels) {
-            if (overlap(badges[k], label)) faults.push_back("badge at " + describe(screenBox(badges[k])) + " over " + describe(label));
+            if (overlap(found[k], label)) faults.push_back("mark at " + describe(screenBox(found[k])) + " over " + describe(label));
         }
-        for (size_t other = k + 1; other < badges.size(); ++other) {
-            if (overlap(badges[k], badges[other])) {
-                faults.push_back("badges at " + describe(screenBox(badges[k])) + " and " + describe(screenBox(badges[other])));
+        for (size_t other = k + 1; apart && other < found.size(); ++other) {
+            if (overlap(found[k], found[other])) {
+                faults.push_back("marks at " + describe(screenBox(found[k])) + " and " + describe(screenBox(found[other])));
             }
         }
     }
+}
+
+// A badge covers no text and no other badge.
+void badgesClearOfTexts(const Screen& screen, Faults& faults) {
+    marksClearOfTexts(screen, BADGES, true, faults);
+}
+
+// A menu's arrow covers no text (rows scroll under it, a page's text runs to its edges).
+void arrowsClearOfTexts(const Screen& screen, Faults& faults) {
+    marksClearOfTexts(screen, ARROWS, false, faults);
 }
 
 // What the screen shows of a scrolled list lies inside the list's view, covered or not.
@@ -315,25 +333,34 @@ const Rule RULES[] = {
     {"labels on the screen", labelsOnTheScreen},
     {"labels inside their pictures", labelsInsideTheirPictures},
     {"badges clear of texts", badgesClearOfTexts},
+    {"arrows clear of texts", arrowsClearOfTexts},
     {"scrolled lists inside their views", listsInsideTheirViews},
     {"no video button over the stall", noVideoButtonOverTheStall},
 };
 
-/// A fault the rules find today that is being fixed elsewhere: the screen, the rule, why.
+/// A fault the rules find today that is being fixed elsewhere: where, which rule, why.
 struct KnownFault {
+    const char* language;   // "" in every language
     const char* screen;
     const char* rule;
     const char* reason;
 };
 
 const KnownFault KNOWN_FAULTS[] = {
-    {"owner's notes: a comment", "labels inside their pictures",
+    {"en", "oden book, first page", "arrows clear of texts",
+     "the side arrows reach into the first line of a long food detail (en): the oden book's page is being laid out anew"},
+    {"en", "oden book, last page", "arrows clear of texts",
+     "the side arrows reach into the first line of a long food detail (en): the oden book's page is being laid out anew"},
+    {"", "owner's notes: a comment", "labels inside their pictures",
      "the owner's comment starts 5 px above its bubble (win04.png): the comment box is being reworked"},
 };
 
-bool isKnown(const std::string& screen, const std::string& rule) {
-    return std::any_of(std::begin(KNOWN_FAULTS), std::end(KNOWN_FAULTS),
-                       [&](const KnownFault& known) { return screen == known.screen && rule == known.rule; });
+/// The known faults of `language`.
+std::vector<KnownFault> knownFaults(const std::string& language) {
+    std::vector<KnownFault> known;
+    std::copy_if(std::begin(KNOWN_FAULTS), std::end(KNOWN_FAULTS), std::back_inserter(known),
+                 [&](const KnownFault& fault) { return !*fault.language || language == fault.language; });
+    return known;
 }
 
 // --- The check -------------------------------------------------------------------------------
@@ -369,15 +396,19 @@ TEST_P(LayoutCheck, EveryScreenKeepsTheRules) {
     // The rule about the video button has one to find over most of the played stall's screens.
     EXPECT_GE(buttonsChecked, 20);
 
+    const std::vector<KnownFault> known = knownFaults(GetParam().first);
     for (const auto& [where, faults] : found) {
-        if (isKnown(where.first, where.second)) continue;
+        const bool isKnown = std::any_of(known.begin(), known.end(), [&](const KnownFault& fault) {
+            return where.first == fault.screen && where.second == fault.rule;
+        });
+        if (isKnown) continue;
         std::string list;
         for (const std::string& fault : faults) list += "\n  " + fault;
         ADD_FAILURE() << where.first << ": " << where.second << ":" << list;
     }
-    for (const KnownFault& known : KNOWN_FAULTS) {
-        if (!found.count({known.screen, known.rule})) {
-            std::printf("known fault no longer found (its entry can go): %s: %s\n", known.screen, known.rule);
+    for (const KnownFault& fault : known) {
+        if (!found.count({fault.screen, fault.rule})) {
+            std::printf("known fault no longer found (its entry can go): %s: %s\n", fault.screen, fault.rule);
         }
     }
 }
