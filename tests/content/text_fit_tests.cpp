@@ -36,7 +36,8 @@ const Fit fits[] = {
     {"complaint detail", "select id, guchi_detail from guchi", 30, 560, 5},
     {"owner's note (beside his picture)", "select id, diary_comment from guchi where diary_flag = 1", 30, 340, 5},
     {"food name", "select id, name from food", 30, 380, 1},
-    {"food detail", "select id, detail from food", 30, 560, 5},
+    // The oden book's card (paper 568 wide) keeps 20 px between its edge and the text.
+    {"food detail", "select id, detail from food", 30, 528, 5},
     {"ending story", "select id, text_1 from ending union all select id, text_2 from ending", 28, 600, 40},
     {"opening story", "select key, message from system where key = 'OPENING_TEXT'", 28, 600, 40},
     {"welcome", "select key, message from system where key = 'WELCOM_TEXT'", 30, 300, 1},
