@@ -147,10 +147,9 @@ very much like to know how it’s done.' where id = 104;
 update guchi set balloon_text = 'My daughter just
 calls me “hey”.', guchi_title = 'Just “Hey”', guchi_detail = 'Not Dad, not Father. “Hey, move.”
 “Hey, the remote.” He treasures even
-those, which he admits is sad.', diary_comment = 'A man who counts
-the words his child
-gives him is still a
-father. He only
+those, which he admits is sad.', diary_comment = 'A man who counts the
+words his child gives him
+is still a father. He only
 forgot to ask.' where id = 105;
 update guchi set balloon_text = 'Today’s speech
 had a sequel.
@@ -177,10 +176,9 @@ were reunited at the terminus.' where id = 109;
 update guchi set balloon_text = 'My wife and I text.
 In the same house.', guchi_title = 'Texting Down the Hall', guchi_detail = 'She leaves before he wakes; he gets
 home after she sleeps. The fridge
-door holds their conversations.', diary_comment = 'Notes on a fridge
-are love letters too.
-Still, they need an
-answer in person
+door holds their conversations.', diary_comment = 'Notes on a fridge are love
+letters too. Still, they
+need an answer in person
 now and then.' where id = 110;
 update guchi set balloon_text = 'Twenty-six years.
 What did I build?
