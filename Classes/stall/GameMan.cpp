@@ -62,6 +62,9 @@ constexpr int POT_Z = 301;
 constexpr float SAVE_INTERVAL = 1.0f;        // s of frame time between saves
 constexpr int STEAM_PERIOD = 180;            // frames between puffs
 constexpr float BANNER_SLIDE_FRAMES = 15;    // a banner slides its width in this many frames
+// A popup over the stall ("win06.png", 880 high) stands 16 above the middle: its bottom edge
+// (y -424) clears the words of the menu bar's buttons (up to y -427) and its top the money display.
+const engine::Vec2 STALL_POPUP_AT(0, 16);
 
 // "number01.png": digits 1..9 then 0, 21 x 32 each.
 engine::Rect moneyDigitRect(int digit) {
@@ -377,6 +380,7 @@ void GameMan::ServeQueueOrMenu() {
         const WindowRequest request = windowQueue.front();
         windowQueue.pop_front();   // dropped whether or not it makes a window
         if (FontWindow* window = CreateWindow(request)) {
+            window->setPosition(STALL_POPUP_AT);
             propertyWindow = AddWindow(window, 900);
             mode = MODE_EVENT;
             modeKind = EVENT_POPUP;

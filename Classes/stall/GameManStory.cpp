@@ -38,7 +38,9 @@ constexpr float GREETING_Z = 700;
 constexpr float EVENT_Z = 600;          // check-out and owner's advice
 constexpr float STORY_Z = 1700;
 constexpr float TITLE_FADE_SECONDS = 0.5f;
-// The owner's words are centred in his window's paper left of his picture (x -284 .. 120).
+// The owner's window at the foot of the screen, its bottom edge (y -420) above the words of the
+// menu bar's buttons; his words are centred in its paper left of his picture (x -284 .. 120).
+constexpr int OWNER_WINDOW_Y = -320;
 constexpr int OWNER_TEXT_X = -82;
 const char* const GAME_MUSIC = "BGM_Game.ogg";
 
@@ -53,7 +55,7 @@ int seatX(int seat) {
 
 /// The owner's window at the foot of the screen with his picture at its right.
 FontWindow* createOwnerWindow(const std::string& text) {
-    FontWindow* window = FontWindow::create("win04.png", text.c_str(), 0, -336, OWNER_TEXT_X, 0, 1);
+    FontWindow* window = FontWindow::create("win04.png", text.c_str(), 0, OWNER_WINDOW_Y, OWNER_TEXT_X, 0, 1);
     engine::Sprite* owner = engine::Sprite::create("ch3_00.png");
     owner->setAnchorPoint(engine::Vec2(1, 0.5f));
     owner->setPosition(320, 0);

@@ -169,6 +169,37 @@ TEST_F(WindowsTest, EachKindHasItsSoundEffectTextsAndACloseButtonThatTheEffectOf
     EXPECT_EQ(pictureIn(*note, "win04.png")->getAnchorPoint(), engine::Vec2(0.5f, 0));
 }
 
+// The words on the menu bar's buttons fill their lowest 42 px: a popup over the stall and the
+// owner's window at the foot of the screen stand above them, the popup under the money display.
+TEST_F(WindowsTest, APopupAndTheOwnersWindowStandAboveTheMenuBarsWords) {
+    startStall();
+    frame();
+    float wordsTop = 1136;   // of the lowest buttons: the bar's (the gear is at the top)
+    for (engine::Node* child : layer->getChildren()) {
+        if (auto* button = dynamic_cast<engine::Button*>(child)) wordsTop = std::min(wordsTop, screenBox(button).getMinY() + 42);
+    }
+    ASSERT_LT(wordsTop, 200);
+    const engine::Sprite* meter = nullptr;
+    for (engine::Node* child : stall()->gameLayer->getChildren()) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(child);
+        if (sprite && sprite->getTexture() == texture("meter.png")) meter = sprite;
+    }
+    ASSERT_TRUE(meter);
+
+    stall()->NewFoodArrival(3);
+    frame();
+    ASSERT_TRUE(stall()->propertyWindow);
+    const engine::Rect popup = screenBox(stall()->propertyWindow->background);
+    EXPECT_GT(popup.getMinY(), wordsTop);
+    EXPECT_LE(popup.getMaxY(), screenBox(meter).getMinY());
+    stall()->OnBackKey();
+    play(0.6);
+
+    stall()->StartGuestExit(ALICE, 1);
+    ASSERT_TRUE(stall()->ownerWindow);
+    EXPECT_GT(screenBox(stall()->ownerWindow->background).getMinY(), wordsTop);
+}
+
 // The guest's picture is cut flat at its bottom: it stands inside the frame behind it, above the
 // frame's line (6 px in from the frame picture's edge, 4 px wide), in every window showing a guest.
 TEST_F(WindowsTest, TheGuestStandsInsideItsFrameAboveTheFramesLine) {
