@@ -215,6 +215,7 @@ void GameMan::CreateMeterAndMoney() {
     moneyNumber = Number::create();
     InitMoneyDigits(moneyNumber, nullptr);
     panel->addChild(moneyNumber);
+    moneyShown = CountingValue(record().money);
     moneyNumber->SetNumber(record().money);
 }
 
@@ -306,6 +307,7 @@ void GameMan::Update(float frameSeconds) {
         PuffSteam();
         ServeQueueOrMenu();
         LandCoins();
+        CountMoney(frameSeconds);
         if (mode != MODE_GUEST_ENDING && mode != MODE_MAIN_ENDING) guestMan->Update(stallSeconds, fever);
         balloonMan->Update(stallSeconds);
         UpdateWindows(stallSeconds);
@@ -406,9 +408,13 @@ void GameMan::LandCoins() {
         coins.erase(coins.begin() + long(i));
         --stepped;
         PlaySE("SE_CoinCount.ogg");
-        moneyNumber->SetNumber(onlyCoin ? record().money : coin.money);
+        moneyShown.CountTo(onlyCoin ? record().money : coin.money);
         coin.sprite->removeFromParent();
     }
+}
+
+void GameMan::CountMoney(float frameSeconds) {
+    if (moneyShown.IsCounting()) moneyNumber->SetNumber(moneyShown.Step(frameSeconds));
 }
 
 void GameMan::UpdateWindows(double stallSeconds) {

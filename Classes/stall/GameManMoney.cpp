@@ -3,7 +3,8 @@
 // sounds, and the reward of a watched video (a coin shower or a guest rush).
 //
 // The money display follows the coins: each coin carries the sum the display
-// shows when it lands (the frame step's LandCoins), the last one the real sum.
+// counts to when it lands (the frame step's LandCoins), the last one the real
+// sum; the record holds the real sum at once.
 #include "stall/GameMan.h"
 
 #include "data/GameSystemData.h"
