@@ -72,7 +72,25 @@ void releaseReward() {
 
 }  // namespace
 
-class MoneyTest : public GuestStallTest {};
+class MoneyTest : public GuestStallTest {
+protected:
+    /// `coin` (a child of the stall's layer, landed and removed) came down on the purse: the coin
+    /// "meter.png" draws 30 px in from its left edge and 26 down from its top.
+    void expectLandedOnThePurse(const engine::Sprite* coin) const {
+        const auto& scene = layer->getChildren();
+        const auto meter = std::find_if(scene.begin(), scene.end(), [](const engine::Node* child) {
+            auto* sprite = dynamic_cast<const engine::Sprite*>(child);
+            return sprite && sprite->getTexture() == texture("meter.png");
+        });
+        ASSERT_NE(meter, scene.end());
+        const engine::Rect meterBox = screenBox(*meter);
+        const engine::Vec2 purse(meterBox.getMinX() + 30, meterBox.getMaxY() - 26);
+        ASSERT_EQ(coin->getParent(), nullptr);
+        const engine::Vec2 landing = layer->convertToWorldSpace(coin->getPosition());
+        EXPECT_NEAR(landing.x, purse.x, 4);
+        EXPECT_NEAR(landing.y, purse.y, 4);
+    }
+};
 
 TEST_F(MoneyTest, MoneyIsClampedAndUnlocksEveryFoodItReachesInFoodOrderForGood) {
     startStall();
@@ -150,21 +168,10 @@ TEST_F(MoneyTest, ACheckOutShowsTheBillAndATouchPaysItOnceWithAFlyingCoin) {
     EXPECT_EQ(shown(), 50);   // until the coin lands
     play(0.45);
     EXPECT_EQ(shown(), 50);
-    // It lands on the purse, the left end of the money display.
-    const auto& scene = layer->getChildren();
-    const auto meter = std::find_if(scene.begin(), scene.end(), [](const engine::Node* child) {
-        auto* sprite = dynamic_cast<const engine::Sprite*>(child);
-        return sprite && sprite->getTexture() == texture("meter.png");
-    });
-    ASSERT_NE(meter, scene.end());
-    const engine::Rect purse = screenBox(*meter);
-    const engine::Rect landing = screenBox(coin.get());
-    EXPECT_TRUE(purse.containsPoint(engine::Vec2(landing.getMidX(), landing.getMidY())));
-    EXPECT_LT(landing.getMidX(), purse.getMinX() + purse.size.height);
     play(0.1);
     EXPECT_TRUE(stall()->coins.empty());
     EXPECT_EQ(sounds("SE_CoinCount.ogg"), 1u);
-    EXPECT_EQ(coin->getParent(), nullptr);
+    expectLandedOnThePurse(coin.get());
     play(CountingValue::COUNT_SECONDS);   // the display counts up to it
     EXPECT_EQ(shown(), 1850);
 }
@@ -212,6 +219,7 @@ TEST_F(MoneyTest, TheRewardShowerCountsUpInHundredsAndEndsOnTheExactSum) {
     for (const auto& coin : stall()->coins) values.push_back(coin.money);
     EXPECT_EQ(values, (std::vector<int>{1100, 1200, 1250}));
     EXPECT_EQ(stall()->coins[0].sprite->getLocalZOrder(), 2001);
+    const engine::RefPtr<engine::Sprite> first(stall()->coins[0].sprite);
     // Each coin counts the display up to its sum by the time the next lands.
     const struct {
         double at;
@@ -222,6 +230,7 @@ TEST_F(MoneyTest, TheRewardShowerCountsUpInHundredsAndEndsOnTheExactSum) {
         play(l.at - played);
         played = l.at;
         EXPECT_NEAR(shown(), l.shown, l.within) << l.at;
+        if (l.at == 0.98) expectLandedOnThePurse(first.get());
     }
     EXPECT_TRUE(stall()->coins.empty());
 
