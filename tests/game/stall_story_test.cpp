@@ -47,6 +47,16 @@ std::string textOf(const FontWindow* window) {
     return "";
 }
 
+/// The first sprite showing `picture` somewhere under `node`, or null.
+const engine::Sprite* spriteUnder(const engine::Node* node, const engine::Texture* picture) {
+    for (const engine::Node* child : node->getChildren()) {
+        auto* sprite = dynamic_cast<const engine::Sprite*>(child);
+        if (sprite && sprite->getTexture() == picture) return sprite;
+        if (const engine::Sprite* found = spriteUnder(child, picture)) return found;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 // GUEST_CONTENT with the guests' endings: Alice's (10) and Bob's (20), and Bob's needs
@@ -97,11 +107,20 @@ TEST_F(StoryStallTest, TheOwnersAdviceHoldsTwoSecondsThenCollectsTheGuestsBalloo
     EXPECT_EQ(stall()->ownerWindow->node->getLocalZOrder(), 600);
     for (const auto& balloon : stall()->GetBalloonMan()->balloons) EXPECT_FALSE(balloon->sprite->isVisible());
 
+    // The owner's window hints at the tap that closes the advice once it takes one.
+    const engine::Sprite* hint = spriteUnder(stall()->ownerWindow->node.get(), texture("arrow01.png"));   // pointing down
+    ASSERT_TRUE(hint);
     play(1.9);
+    EXPECT_FALSE(hint->isVisible());
     tap(engine::Vec2(0, 0));   // held
     EXPECT_EQ(stall()->mode, GameMan::MODE_EVENT);
     EXPECT_EQ(record().money, 0);
     play(0.2);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_TRUE(inside(screenBox(hint), screenBox(stall()->ownerWindow->background)));
+    const uint8_t blink = hint->getOpacity();
+    play(0.4);
+    EXPECT_NE(hint->getOpacity(), blink);
     tap(engine::Vec2(0, 0));
     EXPECT_EQ(record().money, 600);   // her balloon, collected as she leaves (pay factor 0)
     EXPECT_EQ(record().characterId[2], -1);
