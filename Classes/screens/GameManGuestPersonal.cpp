@@ -42,8 +42,11 @@ constexpr float FIRST_TAB_X = -216;
 constexpr float TAB_Y = 112;
 constexpr float FIRST_ROW_Y = 32;
 constexpr float ROW_STEP = 82;
-constexpr float ROW_PLATE_X = -60;   // a collected complaint's row plate
-constexpr float COUNT_X = 188;       // its count plate
+// A collected complaint's row: its plate, then its count plate ("count.png", 128 wide, the digits
+// ending 12 right of its centre), which ends 12 short of the up and down arrows (from x 240).
+constexpr float ROW_PLATE_X = -84;
+constexpr float COUNT_X = 164;
+constexpr float COUNT_DIGITS_END = 12;
 constexpr float TITLE_RAISE = 5;
 constexpr float TITLE_GAP = 8;       // between the title's end and the count plate
 constexpr int FAVOURITES_SHOWN = 2;
@@ -53,7 +56,7 @@ const engine::Vec2 NAME_AT(144, 360);
 const engine::Vec2 FAVOURITE_AT[FAVOURITES_SHOWN] = {{76, 220}, {204, 220}};
 const engine::Vec2 INTRO_AT(0, -88);
 const engine::Vec2 ENDING_BUTTON_AT(172, -264);
-const engine::Vec2 UP_ARROW_AT(288, 64);
+const engine::Vec2 UP_ARROW_AT(288, 44);   // 4 below the tabs (their bottom edge at y 80)
 const engine::Rect LIST_VIEW(-320, -340, 640, 432);   // the page's list window, manager space
 
 PlayerRecordData& record() {
@@ -189,7 +192,7 @@ void GameMan::GuestPersonalMenuInit(int guestId) {
         place(list, picture, engine::Vec2(ROW_PLATE_X, y), 0, ROW_TAG);
         engine::Sprite* countPlate = engine::Sprite::create("count.png");
         place(list, countPlate, engine::Vec2(COUNT_X, y), 0, ROW_TAG);
-        place(list, complaintCounter(count), engine::Vec2(200, y), 1, ROW_TAG);
+        place(list, complaintCounter(count), engine::Vec2(COUNT_X + COUNT_DIGITS_END, y), 1, ROW_TAG);
         if (!picture) continue;
         RowTitle::Add(list, *picture, complaint.guchiTitle, y + TITLE_RAISE,
                       countPlate->getBoundingBox().getMinX() - TITLE_GAP, 1, ROW_TAG);

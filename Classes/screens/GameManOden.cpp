@@ -9,6 +9,12 @@
 
 #include <memory>
 
+namespace {
+// A page shows its food lower than the food's popup does: the plate's top (y 400) comes down to
+// 12 below the title banner's bottom edge (y 288), so that the banner over the card covers none of it.
+constexpr int BELOW_TITLE_BANNER = -124;
+}  // namespace
+
 void GameMan::OdenMenuInit() {
     EnterMenu(MENU_ODEN);
     const int foods = PlayerRecord::getInstance()->data.foodLevel;
@@ -19,6 +25,7 @@ void GameMan::OdenMenuInit() {
     for (int food = 0; food < foods; ++food) {
         std::unique_ptr<FontWindow> page(CreateOdenPropertyWindow(food));
         if (!page) continue;   // logged; its page stays empty
+        page->OffsetChildren(0, BELOW_TITLE_BANNER);
         page->setPosition(engine::Vec2(PAGE_WIDTH * float(food), 0));
         FontWindow::AttachAsPage(std::move(page), odenPageLayer, 0);
     }

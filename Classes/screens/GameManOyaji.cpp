@@ -37,7 +37,7 @@ constexpr float VIEW_HEIGHT = 960;         // the view the list scrolls in, befo
 constexpr float TITLE_HEIGHT = 72;
 constexpr int TEXT_WINDOW_Z = 1101;
 const engine::Rect LIST_VIEW(-306, -554, 612, 842);   // the menu paper below the title banner (y 288)
-const engine::Vec2 UP_ARROW_AT(288, 320);
+const engine::Vec2 UP_ARROW_AT(288, 248);       // 8 below the title banner (its bottom edge at y 288)
 const char* const STORY_TEXT_KEYS[STORY_ROWS] = {"OYAJI_TAB_OP_TEXT", "OYAJI_TAB_ED1_TEXT", "OYAJI_TAB_ED2_TEXT"};
 
 /// What one unlocked row shows.

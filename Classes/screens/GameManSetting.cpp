@@ -14,7 +14,8 @@
 namespace {
 
 constexpr int MUSIC_TAG = 9, SOUND_TAG = 10, PUSH_TAG = 11, HELP_TAG = 12;
-constexpr float SWITCH_X = 168, HELP_X = 148, LAMP_X = 72;
+// A switch ("btn11_0N.png", 160 wide) with its lamp (48 wide) 8 to its left.
+constexpr float SWITCH_X = 168, HELP_X = 148, LAMP_X = 56;
 constexpr float TITLE_Y = -22;
 constexpr int CONTENT_Z = 2;
 

@@ -233,7 +233,7 @@ void GameMan::ButtonSiireHandler(engine::Ref*, engine::Button::TouchEventType ty
     }
     PlaySE("SE_Tap_Fix.ogg");
     SetMoney(r.money - siireCost);
-    moneyNumber->SetNumber(r.money);
+    moneyShown.CountTo(r.money);
     r.foodStock = siireSelected;
     r.foodBalance = FULL_POT;
     engine::log("GameMan: stocked foods %d, %d, %d for %d; money %d", siireSelected[0], siireSelected[1],

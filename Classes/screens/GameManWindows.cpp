@@ -42,6 +42,15 @@ constexpr float GUEST_FRAME_INSET = 8;
 const engine::Vec2 TITLE_STRIP_AT(-160, 36);
 constexpr int TITLE_X = -240;
 constexpr int TITLE_Y = 41;
+// The owner's comment under the complaint's detail (whose fifth line ends at y -149): his bubble
+// ("win04.png", 600 x 200, its paper 16 px in) with the close button over its bottom edge, and the
+// owner (170 wide, scaled) standing at its right end. The comment starts 20 px into the paper and
+// wraps 20 px short of him; four lines end 12 px above the close button.
+const engine::Vec2 COMMENT_BUBBLE_AT(0, -360);
+constexpr int COMMENT_X = -264;   // its top left corner
+constexpr int COMMENT_Y = -196;
+constexpr float COMMENT_WIDTH = 394;
+const engine::Vec2 COMMENT_OWNER_AT(320, -384);
 // The save notice: the greeting's small window at the top right, beside the money display and
 // above the popups, over the menus, fading by itself.
 constexpr int NOTICE_X = 160;
@@ -80,12 +89,15 @@ void addEffect(FontWindow& window, const std::string& picture) {
 void addOwnerComment(FontWindow& window, const GuchiDTO& complaint) {
     engine::Sprite* bubble = engine::Sprite::create("win04.png");
     bubble->setAnchorPoint(engine::Vec2(0.5f, 0));
-    addSprite(window, bubble, engine::Vec2(0, -384), 1);
-    addLeftLabel(window, complaint.diaryComment, -56, -248, 2);
+    addSprite(window, bubble, COMMENT_BUBBLE_AT, 1);
+    engine::Label* comment = window.AddLabel(complaint.diaryComment, COMMENT_X, COMMENT_Y, 2);
+    comment->setAnchorPoint(engine::Vec2(0, 1));
+    comment->setAlignment(engine::TextHAlignment::LEFT);
+    comment->setDimensions(COMMENT_WIDTH, 0);
     engine::Sprite* owner = engine::Sprite::create("ch3_00.png");
     owner->setAnchorPoint(engine::Vec2(1, 0));
     owner->setScale(0.85f);
-    addSprite(window, owner, engine::Vec2(320, -384), 2);
+    addSprite(window, owner, COMMENT_OWNER_AT, 2);
 }
 
 }  // namespace

@@ -57,9 +57,15 @@ void Opening::show(int set) {
     BuildStage();
     HushStall();
 
+    // The waves move the grid's rows sideways by up to their amplitude: the grid, and the dawn
+    // stretched over it, reach that far past either side of the screen, so no edge comes into sight.
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    const engine::Size dawn(visible.width + 2 * WAVE_AMPLITUDE, visible.height);
+    GetGrid()->setContentSize(dawn);
     overlay = engine::Sprite::create(OVERLAY_PICTURE);
-    overlay->setPosition(visible.width / 2, visible.height / 2);   // the grid's centre
+    overlay->setPosition(dawn.width / 2, dawn.height / 2);
+    const engine::Size picture = overlay->getContentSize();
+    if (picture.width > 0 && picture.height > 0) overlay->setScale(dawn.width / picture.width, dawn.height / picture.height);
     overlay->setOpacity(0);
     GetGrid()->addChild(overlay);
 

@@ -62,6 +62,9 @@ constexpr int POT_Z = 301;
 constexpr float SAVE_INTERVAL = 1.0f;        // s of frame time between saves
 constexpr int STEAM_PERIOD = 180;            // frames between puffs
 constexpr float BANNER_SLIDE_FRAMES = 15;    // a banner slides its width in this many frames
+// A popup over the stall ("win06.png", 880 high) stands 16 above the middle: its bottom edge
+// (y -424) clears the words of the menu bar's buttons (up to y -427) and its top the money display.
+const engine::Vec2 STALL_POPUP_AT(0, 16);
 
 // "number01.png": digits 1..9 then 0, 21 x 32 each.
 engine::Rect moneyDigitRect(int digit) {
@@ -212,6 +215,7 @@ void GameMan::CreateMeterAndMoney() {
     moneyNumber = Number::create();
     InitMoneyDigits(moneyNumber, nullptr);
     panel->addChild(moneyNumber);
+    moneyShown = CountingValue(record().money);
     moneyNumber->SetNumber(record().money);
 }
 
@@ -303,6 +307,7 @@ void GameMan::Update(float frameSeconds) {
         PuffSteam();
         ServeQueueOrMenu();
         LandCoins();
+        CountMoney(frameSeconds);
         if (mode != MODE_GUEST_ENDING && mode != MODE_MAIN_ENDING) guestMan->Update(stallSeconds, fever);
         balloonMan->Update(stallSeconds);
         UpdateWindows(stallSeconds);
@@ -377,6 +382,7 @@ void GameMan::ServeQueueOrMenu() {
         const WindowRequest request = windowQueue.front();
         windowQueue.pop_front();   // dropped whether or not it makes a window
         if (FontWindow* window = CreateWindow(request)) {
+            window->setPosition(STALL_POPUP_AT);
             propertyWindow = AddWindow(window, 900);
             mode = MODE_EVENT;
             modeKind = EVENT_POPUP;
@@ -402,9 +408,13 @@ void GameMan::LandCoins() {
         coins.erase(coins.begin() + long(i));
         --stepped;
         PlaySE("SE_CoinCount.ogg");
-        moneyNumber->SetNumber(onlyCoin ? record().money : coin.money);
+        moneyShown.CountTo(onlyCoin ? record().money : coin.money);
         coin.sprite->removeFromParent();
     }
+}
+
+void GameMan::CountMoney(float frameSeconds) {
+    if (moneyShown.IsCounting()) moneyNumber->SetNumber(moneyShown.Step(frameSeconds));
 }
 
 void GameMan::UpdateWindows(double stallSeconds) {

@@ -19,6 +19,7 @@
 #include "data/PlayerRecordData.h"
 #include "monetization/CorvaBaseScene.h"
 #include "platform/AssetNames.h"
+#include "screens/CountingValue.h"
 #include "screens/EndingDelegate.h"
 #include "screens/OpeningDelegate.h"
 #include "stall/ScrollAxis.h"
@@ -86,7 +87,7 @@ public:
         MENU_COUNT,   // the number of menus; not a menu
     };
 
-    /// A coin flying to the money display; `money` is what the display shows when it lands.
+    /// A coin flying to the money display; `money` is what the display counts to when it lands.
     struct FloatingCoin {
         engine::Sprite* sprite;   // in the node tree
         int money;
@@ -402,6 +403,7 @@ public:
     // displays (nodes in the tree)
     engine::Sprite* potGauge = nullptr;
     Number* moneyNumber = nullptr;
+    CountingValue moneyShown;                           // what moneyNumber shows, counting to a new sum
     Number* siireMoneyNumber = nullptr;                 // on the stocking title banner
     std::array<engine::Sprite*, POT_SPRITE_COUNT> potSprites{};
 
@@ -514,6 +516,8 @@ private:
     void PuffSteam();
     void ServeQueueOrMenu();
     void LandCoins();
+    /// Steps the money display's count by the frame's `frameSeconds`.
+    void CountMoney(float frameSeconds);
     void UpdateWindows(double stallSeconds);
     /// Shows, for a few seconds, that saves are failing or work again (each once a session,
     /// as SaveNews gives it); not while a story layer covers the stall.

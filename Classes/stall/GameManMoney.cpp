@@ -3,7 +3,8 @@
 // sounds, and the reward of a watched video (a coin shower or a guest rush).
 //
 // The money display follows the coins: each coin carries the sum the display
-// shows when it lands (the frame step's LandCoins), the last one the real sum.
+// counts to when it lands (the frame step's LandCoins), the last one the real
+// sum; the record holds the real sum at once.
 #include "stall/GameMan.h"
 
 #include "data/GameSystemData.h"
@@ -28,8 +29,8 @@ namespace {
 const char* const COIN_PICTURE = "coin01.png";
 constexpr float EASE_RATE = 2;
 
-// A guest's coin flies from the seat to the purse on the left of the money display ("meter.png").
-const engine::Vec2 PAYMENT_TARGET(-288, 530);
+// Coins fly to the purse on the left of the money display ("meter.png"); a guest's from the seat.
+const engine::Vec2 PURSE_AT(-288, 530);
 constexpr float PAYMENT_SECONDS = 0.5f;
 constexpr int PAYMENT_Z = 801;
 
@@ -37,7 +38,6 @@ constexpr int PAYMENT_Z = 801;
 constexpr int FEVER_COIN_VALUE = 100;
 constexpr float FEVER_SECONDS = 2.0f;
 constexpr float FEVER_MAX_STEP = 0.5f;
-const engine::Vec2 FEVER_TARGET(-280, 515);
 constexpr int FEVER_Z = 2001;
 
 // The reward of a video.
@@ -116,7 +116,7 @@ int GameMan::payGuestMoney(int seat) {
     engine::log("GameMan: guest %d in seat %d paid %d; money %d", guest->id, seat, amount, record().money);
     engine::Sprite* coin = engine::Sprite::create(COIN_PICTURE);
     coin->setPosition(Guest::GetPos(seat).value_or(engine::Vec2()));
-    coin->runAction(engine::EaseOut::create(engine::MoveTo::create(PAYMENT_SECONDS, PAYMENT_TARGET), EASE_RATE));
+    coin->runAction(engine::EaseOut::create(engine::MoveTo::create(PAYMENT_SECONDS, PURSE_AT), EASE_RATE));
     gameLayer->addChild(coin, PAYMENT_Z);
     coins.push_back({coin, record().money});
     return amount;
@@ -149,7 +149,7 @@ void GameMan::feverMoney(int amount) {
         coin->setPosition(start);
         coin->runAction(engine::Sequence::create(
             engine::DelayTime::create(float(i) * step), engine::Show::create(),
-            engine::EaseOut::create(engine::MoveTo::create(step, FEVER_TARGET), EASE_RATE)));
+            engine::EaseOut::create(engine::MoveTo::create(step, PURSE_AT), EASE_RATE)));
         gameLayer->addChild(coin, FEVER_Z);
         coins.push_back({coin, money});
     }

@@ -7,7 +7,7 @@
 // Announcements are queued as WindowRequests and served by the frame step
 // when the stall is quiet; the greeting shows at once for 2 s; the check-out
 // and the owner's advice hold the stall in MODE_EVENT until a touch closes
-// them.
+// them, which a blinking hint in the owner's window asks for.
 #include "stall/GameMan.h"
 
 #include "data/EndingDAO.h"
@@ -23,6 +23,8 @@
 #include "stall/Guest.h"
 #include "stall/GuestMan.h"
 
+#include "engine/ActionGroups.h"
+#include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -38,6 +40,15 @@ constexpr float GREETING_Z = 700;
 constexpr float EVENT_Z = 600;          // check-out and owner's advice
 constexpr float STORY_Z = 1700;
 constexpr float TITLE_FADE_SECONDS = 0.5f;
+// The owner's window at the foot of the screen, its bottom edge (y -420) above the words of the
+// menu bar's buttons; his words are centred in its paper left of his picture (x -284 .. 120).
+constexpr int OWNER_WINDOW_Y = -320;
+constexpr int OWNER_TEXT_X = -82;
+// The hint that his window waits for a tap: the page arrow pointing down, small, in the paper's
+// bottom right corner before his picture (right of his words, which end by x 78), blinking.
+const engine::Vec2 TAP_HINT_AT(100, -62);
+constexpr float TAP_HINT_SCALE = 0.4f;
+constexpr float TAP_HINT_BLINK_SECONDS = 0.4f;   // each way
 const char* const GAME_MUSIC = "BGM_Game.ogg";
 
 PlayerRecordData& record() {
@@ -49,13 +60,31 @@ int seatX(int seat) {
     return int(Guest::GetPos(seat).value_or(engine::Vec2()).x);
 }
 
-/// The owner's window at the foot of the screen with his picture at its right.
-FontWindow* createOwnerWindow(const std::string& text) {
-    FontWindow* window = FontWindow::create("win04.png", text.c_str(), 0, -336, 0, 0, 1);
+/// The tap hint, shown and blinking once `holdSeconds` have passed. It blinks inside a holder,
+/// which takes the window's fades.
+engine::Node* createTapHint(float holdSeconds) {
+    engine::Node* holder = engine::Node::create();
+    holder->setPosition(TAP_HINT_AT);
+    engine::Sprite* arrow = engine::Sprite::create("arrow01.png");
+    arrow->setRotation(90);
+    arrow->setScale(TAP_HINT_SCALE);
+    arrow->setVisible(false);
+    holder->addChild(arrow);
+    arrow->runAction(engine::Sequence::create(engine::DelayTime::create(holdSeconds), engine::Show::create()));
+    arrow->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::FadeOut::create(TAP_HINT_BLINK_SECONDS), engine::FadeIn::create(TAP_HINT_BLINK_SECONDS))));
+    return holder;
+}
+
+/// The owner's window at the foot of the screen with his picture at its right and the tap hint,
+/// which shows once the window takes taps, `holdSeconds` from now.
+FontWindow* createOwnerWindow(const std::string& text, float holdSeconds) {
+    FontWindow* window = FontWindow::create("win04.png", text.c_str(), 0, OWNER_WINDOW_Y, OWNER_TEXT_X, 0, 1);
     engine::Sprite* owner = engine::Sprite::create("ch3_00.png");
     owner->setAnchorPoint(engine::Vec2(1, 0.5f));
     owner->setPosition(320, 0);
     window->AddChild(owner, 1);
+    window->AddChild(createTapHint(holdSeconds), 1);
     return window;
 }
 
@@ -103,7 +132,7 @@ void GameMan::StartGuestExit(int guestId, int seat) {
         EVENT_Z);
     const std::string billText =
         corva::Util::formatInteger(GameSystemData::getSystemMessage("CHECK_PRE_TEXT"), bill, "GameMan: the bill text");
-    ownerWindow = AddWindow(createOwnerWindow(billText), EVENT_Z);
+    ownerWindow = AddWindow(createOwnerWindow(billText, 0), EVENT_Z);
 }
 
 void GameMan::RequestOyajiEvent(int guestId) {
@@ -128,7 +157,7 @@ void GameMan::StartOyajiEvent(int guestId, int seat) {
     eventWindow = AddWindow(FontWindow::createWithTail("win04.png", GameSystemData::getAdviseText(guestId).c_str(),
                                                        seatX(seat), 256, 0, 0, 1, true),
                             EVENT_Z);
-    ownerWindow = AddWindow(createOwnerWindow(GameSystemData::getAdviseOyajiText(guestId)), EVENT_Z);
+    ownerWindow = AddWindow(createOwnerWindow(GameSystemData::getAdviseOyajiText(guestId), OYAJI_HOLD_SECONDS), EVENT_Z);
     guestMan->ChangeColor(true, seat);
     balloonMan->SetVisibleAll(false);
 }

@@ -1,7 +1,7 @@
 -- English words for the rows of shared.sql. Line breaks are part of the
 -- texts: balloons hold three short lines at size 20, windows lines of about
--- 560 pixels at size 30, the owner's replies narrower lines beside his
--- picture. Apostrophes are typographic (’), so no quote needs escaping.
+-- 560 pixels at size 30 (food details 528), the owner's replies narrower
+-- lines beside his picture. Apostrophes are typographic (’), so no quote needs escaping.
 
 -- System messages -------------------------------------------------------------
 
@@ -47,10 +47,10 @@ Welcome to the stall.' where key = 'OPENING_TEXT';
 
 -- Foods -----------------------------------------------------------------------
 
-update food set name = 'Daikon Radish', detail = 'Thick rounds of daikon, simmered until
-they drink up the broth. The owner says
-you can judge a stall by its daikon,
-and he is right.' where id = 0;
+update food set name = 'Daikon Radish', detail = 'Thick rounds of daikon, simmered
+until they drink up the broth. The
+owner says you can judge a stall by
+its daikon, and he is right.' where id = 0;
 update food set name = 'Boiled Egg', detail = 'A whole egg, boiled and then steeped
 in broth all day, until it turns the
 colour of an old lantern.' where id = 1;
@@ -59,8 +59,8 @@ mountain yam. It tastes of almost
 nothing and soaks up everything.
 Zero guilt.' where id = 2;
 update food set name = 'Chikuwa', detail = 'A tube of grilled fish paste with a
-hole through the middle, for the broth
-or for looking at the world.' where id = 3;
+hole through the middle, for the
+broth or for looking at the world.' where id = 3;
 update food set name = 'Atsuage', detail = 'Thick fried tofu, crisp outside and
 soft inside. It holds its heat for a
 long time, like a good conversation.' where id = 4;
@@ -68,8 +68,8 @@ update food set name = 'Shirataki Knots', detail = 'Clear noodles tied in neat l
 knots. Slippery to chopsticks, light
 on the stomach.' where id = 5;
 update food set name = 'Ganmodoki', detail = 'Tofu fritters with bits of carrot
-and burdock. The name means “mock
-goose”, which fools nobody.' where id = 6;
+and burdock. The name means
+“mock goose”, which fools nobody.' where id = 6;
 update food set name = 'Hanpen', detail = 'A fluffy white square of fish paste
 that floats and puffs up in the pot.
 Eat it fast, before it sighs.' where id = 7;
@@ -88,22 +88,24 @@ evening to fall apart.' where id = 11;
 update food set name = 'Sardine Balls', detail = 'Hand-rolled balls of minced sardine
 and ginger. Rich, a little rough, and
 very good with hot sake.' where id = 12;
-update food set name = 'Cabbage Roll', detail = 'Minced meat wrapped in cabbage and
-tied with a ribbon of gourd. A small
-piece of somebody’s home.' where id = 13;
-update food set name = 'Beef Tendon', detail = 'Skewers of beef tendon simmered for
-hours until they melt. The broth is
-never quite the same after them.' where id = 14;
-update food set name = 'Octopus', detail = 'A tender octopus leg, simmered slowly
-so it stays soft. It takes patience
-to cook and a little courage to eat.' where id = 15;
-update food set name = 'Oden Tomato', detail = 'A whole peeled tomato, warmed in the
-broth. The old regulars grumbled.
-Then they ordered seconds.' where id = 16;
-update food set name = 'Shrimp Dumpling', detail = 'Shrimp and yam, whipped by hand and
-scented with yuzu. The owner makes
-only a few each night, and only for
-people he likes.' where id = 17;
+update food set name = 'Cabbage Roll', detail = 'Minced meat wrapped in cabbage
+and tied with a ribbon of gourd.
+A small piece of somebody’s home.' where id = 13;
+update food set name = 'Beef Tendon', detail = 'Skewers of beef tendon simmered
+for hours until they melt. The broth
+is never quite the same after them.' where id = 14;
+update food set name = 'Octopus', detail = 'A tender octopus leg, simmered
+slowly so it stays soft. It takes
+patience to cook and a little
+courage to eat.' where id = 15;
+update food set name = 'Oden Tomato', detail = 'A whole peeled tomato, warmed in
+the broth. The old regulars
+grumbled. Then they ordered
+seconds.' where id = 16;
+update food set name = 'Shrimp Dumpling', detail = 'Shrimp and yam, whipped by hand
+and scented with yuzu. The owner
+makes only a few each night, and
+only for people he likes.' where id = 17;
 
 -- Tadashi Mori, section chief -------------------------------------------------
 
@@ -145,10 +147,9 @@ very much like to know how it’s done.' where id = 104;
 update guchi set balloon_text = 'My daughter just
 calls me “hey”.', guchi_title = 'Just “Hey”', guchi_detail = 'Not Dad, not Father. “Hey, move.”
 “Hey, the remote.” He treasures even
-those, which he admits is sad.', diary_comment = 'A man who counts
-the words his child
-gives him is still a
-father. He only
+those, which he admits is sad.', diary_comment = 'A man who counts the
+words his child gives him
+is still a father. He only
 forgot to ask.' where id = 105;
 update guchi set balloon_text = 'Today’s speech
 had a sequel.
@@ -175,10 +176,9 @@ were reunited at the terminus.' where id = 109;
 update guchi set balloon_text = 'My wife and I text.
 In the same house.', guchi_title = 'Texting Down the Hall', guchi_detail = 'She leaves before he wakes; he gets
 home after she sleeps. The fridge
-door holds their conversations.', diary_comment = 'Notes on a fridge
-are love letters too.
-Still, they need an
-answer in person
+door holds their conversations.', diary_comment = 'Notes on a fridge are love
+letters too. Still, they
+need an answer in person
 now and then.' where id = 110;
 update guchi set balloon_text = 'Twenty-six years.
 What did I build?

@@ -156,8 +156,7 @@ update guchi set balloon_text = '娘に呼ばれるのは
 ちょっと悲しい、と本人は言う。', diary_comment = '子どもがくれた言葉を
 数えてる男は、
 ちゃんと父親だ。
-聞くのを忘れてる
-だけだ。' where id = 105;
+聞くのを忘れてるだけだ。' where id = 105;
 update guchi set balloon_text = '今日の訓示、
 続編でした。
 後編は来週。', guchi_title = '続編', guchi_detail = '部長は「引き」を覚えた。
@@ -215,9 +214,8 @@ update guchi set balloon_text = '発表会、二回とも
 どちらも大事な会議の日だった。
 何の会議だったかは、
 もう思い出せない。', diary_comment = '行けなかった発表会は
-全部覚えてて、
-会議は一つも
-覚えてない。
+全部覚えてて、会議は
+一つも覚えてない。
 それが答えだ。' where id = 115;
 update guchi set balloon_text = '今夜は高いビール
 買っちゃいました。
@@ -245,9 +243,8 @@ update guchi set balloon_text = '金曜、休みます。
 二十年ぶりに。', guchi_title = '金曜日は休み', guchi_detail = '口に出して、本当にした。
 今週の訓示は、部長に
 ほかの誰かに聞いてもらおう。', diary_comment = '大根の切り方を
-教えてやった。皮は
-厚く、火は弱く、
-あせらずに。
+教えてやった。皮は厚く、
+火は弱く、あせらずに。
 人と同じだ。' where id = 120;
 
 update ending set text_1 = '金曜の夜、森さんは来なかった。
@@ -532,9 +529,8 @@ update guchi set balloon_text = '今でもときどき、
 update guchi set balloon_text = 'キミエが、最後の
 日に行けと言う。', guchi_title = '行けと女房', guchi_detail = '頼まれもしないのに、昔の制服に
 アイロンをかけていた。まだ
-だいたい入る。返事はまだしていない。', diary_comment = '決める前から
-アイロンをかけてる。
-いい女房は
+だいたい入る。返事はまだしていない。', diary_comment = '決める前からアイロンを
+かけてる。いい女房は
 いい信号と同じだ。
 一歩先にいる。' where id = 319;
 update guchi set balloon_text = 'わしの信号所で
@@ -543,9 +539,8 @@ update guchi set balloon_text = 'わしの信号所で
 それは彼で、彼はそれに
 ひどく腹を立てている。', diary_comment = '怒ってるのは
 好きだったからだ。
-木の小屋ひとつに、
-ほかにあんなに
-怒る理由はない。' where id = 320;
+木の小屋ひとつに、ほかに
+あんなに怒る理由はない。' where id = 320;
 
 update ending set text_1 = 'お別れ会の朝は、灰色で寒かった。
 彼の好きな天気だった。
@@ -634,8 +629,7 @@ update guchi set balloon_text = '母に結婚はって
 update guchi set balloon_text = '今年三人辞めた。
 私はなぜ辞めない？', guchi_title = 'なぜ私は', guchi_detail = '病棟は人手不足だ。辞表が一通
 出るたびに、次の一通が書きやすく
-なる。彼女のスマホにも下書きがある。', diary_comment = '辞められると
-わかるために
+なる。彼女のスマホにも下書きがある。', diary_comment = '辞められるとわかるために
 書いたんだ。
 残ると決めるには、
 扉がいる人もいる。' where id = 410;
@@ -763,9 +757,8 @@ update guchi set balloon_text = '息子が、もう
 その電話が、だんだん長く、
 慎重になってきた。', diary_comment = '親父を心配する
 息子に育てたんだ。
-そのことを
-あいつに言って
-やりたいね。' where id = 505;
+そのことをあいつに
+言ってやりたいね。' where id = 505;
 update guchi set balloon_text = '八号線、直った！
 …と思ったら
 また掘ってる。', guchi_title = 'また八号線', guchi_detail = '三日間だけ道はなめらかだった。
@@ -844,10 +837,9 @@ update guchi set balloon_text = '海岸の地図を
 買った。紙のやつ。', guchi_title = '紙の地図', guchi_detail = '必要はない。それでも買って、
 台所のテーブルに広げておいた。
 奥さんはそれを見て、何も言わずに
-笑っていた。', diary_comment = '地図なんかいらん男が、
-女房に見せるために
-買ったんだ。照れ屋の
-約束ってのは
+笑っていた。', diary_comment = '地図のいらん男が、女房に
+見せるために買ったんだ。
+照れ屋の約束ってのは
 そういうもんだ。' where id = 519;
 update guchi set balloon_text = '目がもうダメだ。
 最後の夜勤だよ。', guchi_title = '最後の夜勤', guchi_detail = '夜の道を二十五年。明るく言う。
@@ -855,8 +847,7 @@ update guchi set balloon_text = '目がもうダメだ。
 そうでもない。', diary_comment = '好物のがんもに
 出汁を多めに。
 今度は昼間に来いと
-言ってやった。
-冗談だがな。' where id = 520;
+言ってやった。冗談だがな。' where id = 520;
 
 update ending set text_1 = '土曜の朝四時、屋根の灯を消した
 タクシーが一台、眠った町から
@@ -971,9 +962,8 @@ update guchi set balloon_text = '僕には才能が
 とうとう口に出した。
 屋台は、くずれ落ちなかった。', diary_comment = '才能がないのを
 こわがるのは、
-書く人間だけだ。
-だから、あいつは
-書く人間だ。' where id = 615;
+書く人間だけだ。だから、
+あいつは書く人間だ。' where id = 615;
 update guchi set balloon_text = '今夜、一ページ
 書けて、しかも
 気に入った！', guchi_title = '気に入った一ページ', guchi_detail = '一時のパンの納品と、二時の混雑の
@@ -995,16 +985,14 @@ update guchi set balloon_text = '短編の賞がある。
 枚数制限は短い。六年の長編の
 答えは、三十ページかもしれない。', diary_comment = '長編に六年かけて、
 要るのは三十ページ。
-人生ってのは
-そんなもんだ。
+人生ってのはそんなもんだ。
 短くていい。' where id = 619;
 update guchi set balloon_text = '書き上げました。
 ここの話です。', guchi_title = '線路の下で', guchi_detail = '三十一ページ。高架下の屋台、
 話を聞く年寄り、そして、
 話を聞いてほしい八人の話。', diary_comment = '小説に出ていいかと
-聞かれて、いいと
-言った。そんなこと
-聞かれたのは
+聞かれて、いいと言った。
+そんなこと聞かれたのは
 初めてだ。' where id = 620;
 
 update ending set text_1 = '小さな文芸誌の春号、
@@ -1093,9 +1081,8 @@ update guchi set balloon_text = 'あの看護師、
 update guchi set balloon_text = '店を閉めてって
 言った男がいたの。', guchi_title = '頼んだ男', guchi_detail = '彼女は店を選んだ。後悔はないと
 言って、もう一杯たのむ。
-それもひとつの後悔だ。', diary_comment = '男より店を選んだ。
-今でもときどき
-考えるそうだ。
+それもひとつの後悔だ。', diary_comment = '男より店を選んだ。今でも
+ときどき考えるそうだ。
 選んだ道ってのは
 そういうもんだ。' where id = 710;
 update guchi set balloon_text = '閉めたら、
@@ -1126,8 +1113,7 @@ update guchi set balloon_text = 'あの看護師が店に
 それから朝までほかの話をした。
 楽しかったとは、どちらも
 認めようとしない。', diary_comment = '頑固な女がふたり、
-同じ種類の頑固だと
-わかったらしい。
+同じ頑固だと知ったらしい。
 ここで並んで座るのは
 まだいやだそうだ。' where id = 715;
 update guchi set balloon_text = '公園そばに
@@ -1157,9 +1143,8 @@ update guchi set balloon_text = 'ボトルを、
 update guchi set balloon_text = '土曜が最後の夜。
 来ないでよ！', guchi_title = 'ほたる最後の夜', guchi_detail = '三十五年。最後の一夜、最後の
 「港の雨」。来ないでと言いながら、
-全員に時間を二回ずつ教えている。', diary_comment = '来るなと言って、
-時間を二回
-教えていった。
+全員に時間を二回ずつ教えている。', diary_comment = '来るなと言って、時間を
+二回教えていった。
 土曜は早じまいだ。
 一度だけな。' where id = 720;
 
@@ -1221,11 +1206,10 @@ update guchi set balloon_text = '仕送りしたら、
 母ちゃんは米で返す', guchi_title = '米で返す', guchi_detail = '毎月、米袋がひとつ届く。
 「ちゃんと食べなさい」のメモつき。
 炊飯器がないことは、
-まだ言っていない。', diary_comment = '母は米を送り、
-息子は金を送る。
-どっちも会いたいとは
-言わねえ。米が
-言ってるがな。' where id = 805;
+まだ言っていない。', diary_comment = '母は米を送り、息子は
+金を送る。どっちも
+会いたいとは言わねえ。
+米が言ってるがな。' where id = 805;
 update guchi set balloon_text = 'タクシーの人が
 コーンにあやまって
 くれました。', guchi_title = 'おわび', guchi_detail = '次の晩に来て、コーンにほんの少し
@@ -1250,9 +1234,8 @@ update guchi set balloon_text = '母ちゃんが腰を
 痛めた。平気って。', guchi_title = '平気じゃない', guchi_detail = '姉から電話があった。母がまた
 ひとりで米袋を運んでいるという。
 金を送った。本当は自分を
-送りたかった。', diary_comment = '二か所に同時に
-いたいんだ。いい
-息子はみんなそうだ。
+送りたかった。', diary_comment = '二か所に同時にいたいんだ。
+いい息子はみんなそうだ。
 それができるのは
 心だけだがな。' where id = 810;
 update guchi set balloon_text = '筆記試験の漢字、

@@ -25,6 +25,7 @@ const Fit fits[] = {
     {"guest name (book page header)", "select id, name from character", 30, 280, 1},
     {"guest profile", "select id, profile from character", 30, 560, 5},
     {"guest's advice line (bubble)", "select id, advise_text from character", 30, 560, 4},
+    // The owner's window centres his words in the 404 px of paper left of his picture.
     {"owner's reply (beside his picture)", "select id, advise_oyaji_text from character", 30, 320, 4},
     // A guest's bubble (440 x 140) keeps its text 20 px in from either side, on two lines.
     {"arrival remark (bubble)", "select character_id, comment from appear_comments", 30, 400, 2},
@@ -34,9 +35,12 @@ const Fit fits[] = {
     {"owner-notes row", "select id, balloon_text from guchi where diary_flag = 1", 30, 368, 2},
     {"complaint title", "select id, guchi_title from guchi", 30, 380, 1},
     {"complaint detail", "select id, guchi_detail from guchi", 30, 560, 5},
-    {"owner's note (beside his picture)", "select id, diary_comment from guchi where diary_flag = 1", 30, 340, 5},
+    // His comment bubble under a note wraps at 394 px, left of his picture; four lines fit above
+    // the close button.
+    {"owner's note (beside his picture)", "select id, diary_comment from guchi where diary_flag = 1", 30, 394, 4},
     {"food name", "select id, name from food", 30, 380, 1},
-    {"food detail", "select id, detail from food", 30, 560, 5},
+    // The oden book's card (paper 568 wide) keeps 20 px between its edge and the text.
+    {"food detail", "select id, detail from food", 30, 528, 5},
     {"ending story", "select id, text_1 from ending union all select id, text_2 from ending", 28, 600, 40},
     {"opening story", "select key, message from system where key = 'OPENING_TEXT'", 28, 600, 40},
     {"welcome", "select key, message from system where key = 'WELCOM_TEXT'", 30, 300, 1},

@@ -317,7 +317,7 @@ TEST_F(GuestBookTest, ThePageHeaderShowsProfileNameAndUpToTwoFavourites) {
         EXPECT_EQ(showing(header, "od3.png").size(), c.favourites) << c.guest;
         EXPECT_EQ(labelsIn(tabNode(0)), std::vector<std::string>{Guest::GetIntro(c.guest)});
         EXPECT_FALSE(g->backButton->isVisible());
-        EXPECT_EQ(g->upButton->getPosition(), engine::Vec2(288, 64));
+        EXPECT_EQ(g->upButton->getPosition(), engine::Vec2(288, 44));
         EXPECT_TRUE(g->OnBackKey());
         EXPECT_EQ(g->menu, GameMan::MENU_GUEST);
         EXPECT_FALSE(g->personalLayer->isVisible());
@@ -338,8 +338,8 @@ TEST_F(GuestBookTest, NeverCollectedComplaintsAreBlankRowsThatShiftTheRestAndCan
     ASSERT_NE(rows[0], nullptr);
     EXPECT_EQ(rows[1], nullptr);
     ASSERT_NE(rows[2], nullptr);
-    EXPECT_EQ(rows[0]->getPosition(), engine::Vec2(-60, 32));
-    EXPECT_EQ(rows[2]->getPosition(), engine::Vec2(-60, 32 - 2 * 82));
+    EXPECT_EQ(rows[0]->getPosition(), engine::Vec2(-84, 32));
+    EXPECT_EQ(rows[2]->getPosition(), engine::Vec2(-84, 32 - 2 * 82));
     EXPECT_EQ(rows[0]->getTexture(), texture("textindex01.png"));
     EXPECT_EQ(rows[2]->getTexture(), texture("textindex03.png"));
     const std::vector<engine::Sprite*> blanks = showing(tabNode(1), "nulltext01.png");
@@ -453,15 +453,26 @@ TEST_F(GuestBookTest, SwitchingTabsShowsTheNewListAtItsTopWithRowsBelowTheViewHi
     EXPECT_EQ(g->scrollLimit, -340 - (32 - 6 * 82 - 30));
     EXPECT_FALSE(tabNode(0)->isVisible());
     EXPECT_TRUE(tabNode(1)->isVisible());
+    // An arrow covers none of the counts shown beside it.
+    auto expectClearOfCounts = [](const engine::Node* arrow) {
+        for (const engine::Sprite* count : showing(tabNode(1), "count.png")) {
+            if (count->isVisible()) {
+                EXPECT_FALSE(screenBox(arrow).intersectsRect(screenBox(count)));
+            }
+        }
+    };
     frame();
     EXPECT_TRUE(g->downButton->isVisible());
     EXPECT_FALSE(g->upButton->isVisible());
+    expectClearOfCounts(g->downButton);
 
     swipe(engine::Vec2(0, -200), engine::Vec2(0, 0), 10);   // the list up
     EXPECT_EQ(tabNode(1)->getPositionY(), g->scrollLimit);
     EXPECT_TRUE(rows[6]->isVisible());
     EXPECT_FALSE(rows[0]->isVisible());
     EXPECT_TRUE(g->upButton->isVisible());
+    expectClearOfCounts(g->upButton);
+    for (const engine::Button* tab : g->tabButtons) EXPECT_FALSE(screenBox(g->upButton).intersectsRect(screenBox(tab)));
 
     tapNode(g->tabButtons[2]);
     EXPECT_EQ(g->personalTab, 2);

@@ -10,6 +10,7 @@
 #include "engine/ClippingNode.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
 
 #include <string>
 #include <vector>
@@ -96,4 +97,20 @@ TEST_F(OdenMenuTest, AFoodUnlockedWhileClosedIsTheNewLastPageNextTime) {
     openCatalogue();
     EXPECT_EQ(stall()->pageCount, 4);
     EXPECT_EQ(pageTitles(), (std::vector<std::string>{"daikon", "egg", "konbu", "chikuwa"}));
+}
+
+// The title banner lies over the top of the card: the food, its name and its text sit below it.
+TEST_F(OdenMenuTest, TheTitleBannerCoversNothingOnAPage) {
+    if (!useSystemFont()) GTEST_SKIP() << "no system font: labels would have no size";
+    record().foodLevel = 1;
+    startStall();
+    frame();
+    openCatalogue();
+    play(1);   // the banner slides in
+    const engine::Rect banner = screenBox(stall()->titleBanners[1]);
+    const std::vector<engine::Node*> parts = stall()->odenPageLayer->getChildren().front()->getChildren();
+    ASSERT_GT(parts.size(), 3u);   // the card, then its name, plate, food and text
+    for (size_t i = 1; i < parts.size(); ++i) {
+        EXPECT_LT(screenBox(parts[i]).getMaxY(), banner.getMinY()) << "part " << i;
+    }
 }

@@ -78,11 +78,11 @@ TEST_F(OpeningTest, TheStandAloneSceneRollsTheOpeningTextAtTwentyPointsASecondTo
 
     EXPECT_EQ(AudioManager::getInstance()->bgm.fileName, "BGM_OP.ogg");
     EXPECT_EQ(engine::AudioEngine::getState(AudioManager::getInstance()->bgm.audioId), engine::AudioState::Playing);
-    // The grid captures the whole screen and the overlay sits at its centre, so the waves move
-    // the whole picture.
-    EXPECT_EQ(grid(*opening)->convertToWorldSpace(engine::Vec2()), engine::Vec2());
-    EXPECT_EQ(grid(*opening)->getContentSize(), engine::Size(640, 1136));
-    EXPECT_EQ(overlay(*opening)->getPosition(), engine::Vec2(320, 568));
+    // The grid captures the screen and 14 more on either side, as far as the waves move its rows,
+    // and the overlay covers the grid: no edge of the dawn comes into sight.
+    EXPECT_EQ(grid(*opening)->convertToWorldSpace(engine::Vec2()), engine::Vec2(-14, 0));
+    EXPECT_EQ(grid(*opening)->getContentSize(), engine::Size(668, 1136));
+    EXPECT_EQ(overlay(*opening)->getBoundingBox(), engine::Rect(0, 0, 668, 1136));
 
     engine::Node* background = opening->getChildByTag(StoryLayer::BACKGROUND_TAG);
     EXPECT_EQ(background->getOpacity(), 0);

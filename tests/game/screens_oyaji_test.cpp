@@ -341,13 +341,13 @@ TEST_F(LongOyajiListTest, TheListScrollsUpByExactlyItsLimitAndBack) {
     // The last row at 256 - 82 x 18 = -1220: 520 + 1220 = 1740 of list, less 960 - 100 - 72 of view.
     ASSERT_EQ(corva::CorvaCore::getInstance()->getAdBannerViewHeight(), 100);
     EXPECT_EQ(stall()->scrollLimit, 952);
-    EXPECT_EQ(stall()->upButton->getPosition(), engine::Vec2(288, 320));
     EXPECT_FALSE(stall()->upButton->isVisible());
     EXPECT_TRUE(stall()->downButton->isVisible());
 
     for (int i = 0; i < 4; ++i) swipe(engine::Vec2(0, -400), engine::Vec2(0, 400), 8);
     EXPECT_EQ(stall()->oyajiListLayer->getPositionY(), 952);
     EXPECT_TRUE(stall()->upButton->isVisible());
+    EXPECT_LT(screenBox(stall()->upButton).getMaxY(), screenBox(stall()->titleBanners[3]).getMinY());
     EXPECT_FALSE(stall()->downButton->isVisible());
 
     for (int i = 0; i < 4; ++i) swipe(engine::Vec2(0, 400), engine::Vec2(0, -400), 8);

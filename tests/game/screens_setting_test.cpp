@@ -82,7 +82,8 @@ TEST_F(SettingMenuTest, TheMenuShowsEachSwitchAtItsStateAndEveryTapFlipsIt) {
         EXPECT_EQ(button(tag)->getPosition(), engine::Vec2(tag == HELP ? 148 : 168, 1298 - 120 * float(tag)));
     }
     for (int tag : {MUSIC, SOUND, PUSH}) {
-        EXPECT_EQ(lamp(tag)->getPosition(), engine::Vec2(72, 1298 - 120 * float(tag)));
+        EXPECT_EQ(lamp(tag)->getPositionY(), button(tag)->getPositionY());   // beside it, clear of it
+        EXPECT_LT(screenBox(lamp(tag)).getMaxX(), screenBox(button(tag)).getMinX());
         EXPECT_TRUE(switchOn(tag));
         expectShown(tag, true);
         tapNode(button(tag));

@@ -5,6 +5,7 @@
 
 #include "master_fixture.h"
 
+#include "screens/CountingValue.h"
 #include "screens/Food.h"
 #include "screens/Number.h"
 #include "stall/GameMan.h"
@@ -407,7 +408,7 @@ TEST_F(SiireTest, PayingFillsThePotWithTheSelectionAndTakesTheCostOnce) {
     EXPECT_EQ(record().money, 1000 - 40 - 50);
     EXPECT_EQ(record().foodStock, (Stock{3, EMPTY, 4}));
     EXPECT_EQ(record().foodBalance, GameMan::FULL_POT);
-    EXPECT_EQ(shown(stall()->moneyNumber), 910);
+    EXPECT_EQ(shown(stall()->moneyNumber), 1000);   // it counts down from here
     EXPECT_EQ(stall()->menu, GameMan::MENU_NONE);
     EXPECT_EQ(stall()->mode, GameMan::MODE_PLAY);
     EXPECT_EQ(stall()->siireLayer, nullptr);
@@ -418,6 +419,8 @@ TEST_F(SiireTest, PayingFillsThePotWithTheSelectionAndTakesTheCostOnce) {
     EXPECT_EQ(stall()->potSprites[1]->getTexture(), texture("od1_04_01.png"));
     frame();
     EXPECT_EQ(record().money, 910);
+    play(CountingValue::COUNT_SECONDS);
+    EXPECT_EQ(shown(stall()->moneyNumber), 910);
 }
 
 TEST_F(SiireTest, AStockingThatCannotBePaidChangesNothing) {

@@ -6,6 +6,7 @@
 #include "master_fixture.h"
 
 #include "data/SaveWriter.h"
+#include "screens/CountingValue.h"
 #include "screens/Food.h"
 #include "screens/FontWindow.h"
 #include "screens/Number.h"
@@ -544,12 +545,14 @@ TEST_F(GameManTest, LandedCoinsCountTheMoneyDisplayUp) {
     stall->coins.push_back({landed, 500});
     frame();
     EXPECT_EQ(stall->coins.size(), 1u);
-    EXPECT_EQ(stall->moneyNumber->getChildrenCount(), 3u);   // 500
     EXPECT_EQ(landed->getParent(), nullptr);
+    frame(CountingValue::COUNT_SECONDS);
+    EXPECT_EQ(stall->moneyNumber->getChildrenCount(), 3u);   // counted to 500
     frame(1.0f);
     frame();
     EXPECT_TRUE(stall->coins.empty());
-    EXPECT_EQ(stall->moneyNumber->getChildrenCount(), 4u);   // the last coin shows the real money
+    frame(CountingValue::COUNT_SECONDS);
+    EXPECT_EQ(stall->moneyNumber->getChildrenCount(), 4u);   // the last coin counts to the real money
 }
 
 TEST_F(GameManTest, RangeDrawsFromTheManagersOwnRepeatableGenerator) {

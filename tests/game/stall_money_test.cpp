@@ -8,6 +8,7 @@
 
 #include "monetization/CorvaCore.h"
 #include "monetization/IncentiveDialog.h"
+#include "screens/CountingValue.h"
 #include "screens/Food.h"
 #include "screens/FontWindow.h"
 #include "screens/Number.h"
@@ -71,7 +72,25 @@ void releaseReward() {
 
 }  // namespace
 
-class MoneyTest : public GuestStallTest {};
+class MoneyTest : public GuestStallTest {
+protected:
+    /// `coin` (a child of the stall's layer, landed and removed) came down on the purse: the coin
+    /// "meter.png" draws 30 px in from its left edge and 26 down from its top.
+    void expectLandedOnThePurse(const engine::Sprite* coin) const {
+        const auto& scene = layer->getChildren();
+        const auto meter = std::find_if(scene.begin(), scene.end(), [](const engine::Node* child) {
+            auto* sprite = dynamic_cast<const engine::Sprite*>(child);
+            return sprite && sprite->getTexture() == texture("meter.png");
+        });
+        ASSERT_NE(meter, scene.end());
+        const engine::Rect meterBox = screenBox(*meter);
+        const engine::Vec2 purse(meterBox.getMinX() + 30, meterBox.getMaxY() - 26);
+        ASSERT_EQ(coin->getParent(), nullptr);
+        const engine::Vec2 landing = layer->convertToWorldSpace(coin->getPosition());
+        EXPECT_NEAR(landing.x, purse.x, 4);
+        EXPECT_NEAR(landing.y, purse.y, 4);
+    }
+};
 
 TEST_F(MoneyTest, MoneyIsClampedAndUnlocksEveryFoodItReachesInFoodOrderForGood) {
     startStall();
@@ -149,22 +168,44 @@ TEST_F(MoneyTest, ACheckOutShowsTheBillAndATouchPaysItOnceWithAFlyingCoin) {
     EXPECT_EQ(shown(), 50);   // until the coin lands
     play(0.45);
     EXPECT_EQ(shown(), 50);
-    // It lands on the purse, the left end of the money display.
-    const auto& scene = layer->getChildren();
-    const auto meter = std::find_if(scene.begin(), scene.end(), [](const engine::Node* child) {
-        auto* sprite = dynamic_cast<const engine::Sprite*>(child);
-        return sprite && sprite->getTexture() == texture("meter.png");
-    });
-    ASSERT_NE(meter, scene.end());
-    const engine::Rect purse = screenBox(*meter);
-    const engine::Rect landing = screenBox(coin.get());
-    EXPECT_TRUE(purse.containsPoint(engine::Vec2(landing.getMidX(), landing.getMidY())));
-    EXPECT_LT(landing.getMidX(), purse.getMinX() + purse.size.height);
     play(0.1);
     EXPECT_TRUE(stall()->coins.empty());
-    EXPECT_EQ(shown(), 1850);
     EXPECT_EQ(sounds("SE_CoinCount.ogg"), 1u);
-    EXPECT_EQ(coin->getParent(), nullptr);
+    expectLandedOnThePurse(coin.get());
+    play(CountingValue::COUNT_SECONDS);   // the display counts up to it
+    EXPECT_EQ(shown(), 1850);
+}
+
+// The display counts from what it shows to the sum a coin brings, evenly over half a second,
+// while the record holds the sum at once; a coin landing during a count counts on from there.
+TEST_F(MoneyTest, TheDisplayCountsToANewSumOverHalfASecondWhileTheRecordHasItAtOnce) {
+    record().money = 1000;
+    startStall();
+    frame();
+    auto pay = [this](int amount) {
+        stall()->AddMoney(amount);
+        engine::Sprite* coin = engine::Sprite::create("coin01.png");   // no flight: it lands next frame
+        layer->addChild(coin);
+        stall()->coins.push_back({coin, record().money});
+    };
+    pay(2000);
+    EXPECT_EQ(record().money, 3000);
+    std::vector<int> seen;
+    for (int f = 0; f < 15; ++f) {
+        play(1.0 / 60);
+        seen.push_back(shown());
+    }
+    EXPECT_GT(seen.front(), 1000);
+    EXPECT_LT(seen.front(), 1100);   // no jump
+    EXPECT_NEAR(seen.back(), 2000, 100);   // half way after a quarter of a second
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+
+    pay(2000);
+    play(1.0 / 60);
+    EXPECT_GT(shown(), seen.back());
+    EXPECT_LT(shown(), seen.back() + 150);   // on from where it was, towards 5000
+    play(CountingValue::COUNT_SECONDS);
+    EXPECT_EQ(shown(), 5000);
 }
 
 TEST_F(MoneyTest, TheRewardShowerCountsUpInHundredsAndEndsOnTheExactSum) {
@@ -178,15 +219,18 @@ TEST_F(MoneyTest, TheRewardShowerCountsUpInHundredsAndEndsOnTheExactSum) {
     for (const auto& coin : stall()->coins) values.push_back(coin.money);
     EXPECT_EQ(values, (std::vector<int>{1100, 1200, 1250}));
     EXPECT_EQ(stall()->coins[0].sprite->getLocalZOrder(), 2001);
+    const engine::RefPtr<engine::Sprite> first(stall()->coins[0].sprite);
+    // Each coin counts the display up to its sum by the time the next lands.
     const struct {
         double at;
-        int shown;
-    } landings[] = {{0.45, 1000}, {0.55, 1100}, {1.05, 1200}, {1.55, 1250}};
+        int shown, within;
+    } landings[] = {{0.45, 1000, 0}, {0.98, 1100, 10}, {1.48, 1200, 10}, {2.05, 1250, 0}};
     double played = 0;
     for (const auto& l : landings) {
         play(l.at - played);
         played = l.at;
-        EXPECT_EQ(shown(), l.shown) << l.at;
+        EXPECT_NEAR(shown(), l.shown, l.within) << l.at;
+        if (l.at == 0.98) expectLandedOnThePurse(first.get());
     }
     EXPECT_TRUE(stall()->coins.empty());
 
@@ -197,6 +241,7 @@ TEST_F(MoneyTest, TheRewardShowerCountsUpInHundredsAndEndsOnTheExactSum) {
     EXPECT_FALSE(stall()->coins.empty());
     play(0.1);   // the last one lands 2 s after the first left
     EXPECT_TRUE(stall()->coins.empty());
+    play(CountingValue::COUNT_SECONDS);
     EXPECT_EQ(shown(), 11250);
 }
 
@@ -218,6 +263,7 @@ TEST_F(MoneyTest, ALargeRewardShowerIsBoundedInCoinsButKeepsItsLengthAndItsEnd) 
     EXPECT_FALSE(stall()->coins.empty());
     play(0.1);
     EXPECT_TRUE(stall()->coins.empty());
+    play(CountingValue::COUNT_SECONDS);
     EXPECT_EQ(shown(), 1000000);
 }
 

@@ -21,6 +21,7 @@
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
 
 #include <string>
 
@@ -46,16 +47,27 @@ std::string textOf(const FontWindow* window) {
     return "";
 }
 
+/// The first sprite showing `picture` somewhere under `node`, or null.
+const engine::Sprite* spriteUnder(const engine::Node* node, const engine::Texture* picture) {
+    for (const engine::Node* child : node->getChildren()) {
+        auto* sprite = dynamic_cast<const engine::Sprite*>(child);
+        if (sprite && sprite->getTexture() == picture) return sprite;
+        if (const engine::Sprite* found = spriteUnder(child, picture)) return found;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 // GUEST_CONTENT with the guests' endings: Alice's (10) and Bob's (20), and Bob's needs
-// Alice's ending flag.
+// Alice's ending flag; the owner's reply to Dave is as wide as his replies get.
 class StoryStallTest : public GuestStallTest {
 protected:
     const char* masterContent() const override {
         static const std::string content = std::string(fixture::GUEST_CONTENT) + R"sql(
 insert into ending values (10, 'Alice 1', 'Alice 2', 0, 1), (20, 'Bob 1', '', 0, 2);
 insert into character_ending_flag_character values (2, 1);
+update character set advise_oyaji_text = 'Tell them after you have' || char(10) || 'told yourself, my friend.' where id = 4;
 )sql";
         return content.c_str();
     }
@@ -95,11 +107,20 @@ TEST_F(StoryStallTest, TheOwnersAdviceHoldsTwoSecondsThenCollectsTheGuestsBalloo
     EXPECT_EQ(stall()->ownerWindow->node->getLocalZOrder(), 600);
     for (const auto& balloon : stall()->GetBalloonMan()->balloons) EXPECT_FALSE(balloon->sprite->isVisible());
 
+    // The owner's window hints at the tap that closes the advice once it takes one.
+    const engine::Sprite* hint = spriteUnder(stall()->ownerWindow->node.get(), texture("arrow01.png"));   // pointing down
+    ASSERT_TRUE(hint);
     play(1.9);
+    EXPECT_FALSE(hint->isVisible());
     tap(engine::Vec2(0, 0));   // held
     EXPECT_EQ(stall()->mode, GameMan::MODE_EVENT);
     EXPECT_EQ(record().money, 0);
     play(0.2);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_TRUE(inside(screenBox(hint), screenBox(stall()->ownerWindow->background)));
+    const uint8_t blink = hint->getOpacity();
+    play(0.4);
+    EXPECT_NE(hint->getOpacity(), blink);
     tap(engine::Vec2(0, 0));
     EXPECT_EQ(record().money, 600);   // her balloon, collected as she leaves (pay factor 0)
     EXPECT_EQ(record().characterId[2], -1);
@@ -113,6 +134,29 @@ TEST_F(StoryStallTest, TheOwnersAdviceHoldsTwoSecondsThenCollectsTheGuestsBalloo
     EXPECT_EQ(stall()->endingLayer, nullptr);
     EXPECT_EQ(stall()->opening, nullptr);
     EXPECT_EQ(stall()->mode, GameMan::MODE_PLAY);
+}
+
+// His reply sits in his window's paper (16 px in) left of his picture.
+TEST_F(StoryStallTest, TheOwnersReplyLiesInHisWindowClearOfHisPicture) {
+    if (!useSystemFont()) GTEST_SKIP() << "no system font: labels would have no size";
+    openWithAliceAndDave();
+    stall()->RequestOyajiEvent(DAVE);
+    frame();   // drawn: the labels open their font
+    ASSERT_TRUE(stall()->ownerWindow);
+    const engine::Label* reply = nullptr;
+    const engine::Sprite* owner = nullptr;
+    for (engine::Node* child : stall()->ownerWindow->node->getChildren()) {
+        if (auto* label = dynamic_cast<engine::Label*>(child)) reply = label;
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(child); sprite && sprite != stall()->ownerWindow->background) {
+            owner = sprite;
+        }
+    }
+    ASSERT_TRUE(reply && owner);
+    const engine::Rect box = screenBox(reply);
+    const engine::Rect window = screenBox(stall()->ownerWindow->background);
+    EXPECT_GT(box.size.width, 300);
+    EXPECT_GE(box.getMinX(), window.getMinX() + 16);
+    EXPECT_FALSE(box.intersectsRect(screenBox(owner)));
 }
 
 TEST_F(StoryStallTest, BalloonsTheOtherGuestsVoiceDuringTheAdviceStayHiddenUntilItCloses) {

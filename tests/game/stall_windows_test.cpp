@@ -169,6 +169,37 @@ TEST_F(WindowsTest, EachKindHasItsSoundEffectTextsAndACloseButtonThatTheEffectOf
     EXPECT_EQ(pictureIn(*note, "win04.png")->getAnchorPoint(), engine::Vec2(0.5f, 0));
 }
 
+// The words on the menu bar's buttons fill their lowest 42 px: a popup over the stall and the
+// owner's window at the foot of the screen stand above them, the popup under the money display.
+TEST_F(WindowsTest, APopupAndTheOwnersWindowStandAboveTheMenuBarsWords) {
+    startStall();
+    frame();
+    float wordsTop = 1136;   // of the lowest buttons: the bar's (the gear is at the top)
+    for (engine::Node* child : layer->getChildren()) {
+        if (auto* button = dynamic_cast<engine::Button*>(child)) wordsTop = std::min(wordsTop, screenBox(button).getMinY() + 42);
+    }
+    ASSERT_LT(wordsTop, 200);
+    const engine::Sprite* meter = nullptr;
+    for (engine::Node* child : stall()->gameLayer->getChildren()) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(child);
+        if (sprite && sprite->getTexture() == texture("meter.png")) meter = sprite;
+    }
+    ASSERT_TRUE(meter);
+
+    stall()->NewFoodArrival(3);
+    frame();
+    ASSERT_TRUE(stall()->propertyWindow);
+    const engine::Rect popup = screenBox(stall()->propertyWindow->background);
+    EXPECT_GT(popup.getMinY(), wordsTop);
+    EXPECT_LE(popup.getMaxY(), screenBox(meter).getMinY());
+    stall()->OnBackKey();
+    play(0.6);
+
+    stall()->StartGuestExit(ALICE, 1);
+    ASSERT_TRUE(stall()->ownerWindow);
+    EXPECT_GT(screenBox(stall()->ownerWindow->background).getMinY(), wordsTop);
+}
+
 // The guest's picture is cut flat at its bottom: it stands inside the frame behind it, above the
 // frame's line (6 px in from the frame picture's edge, 4 px wide), in every window showing a guest.
 TEST_F(WindowsTest, TheGuestStandsInsideItsFrameAboveTheFramesLine) {
@@ -193,14 +224,16 @@ TEST_F(WindowsTest, TheGuestStandsInsideItsFrameAboveTheFramesLine) {
     }
 }
 
-// A complaint with a title as wide as titles get and a detail of five lines.
+// A complaint with a title as wide as titles get, a detail of five lines and an owner's comment
+// of one line far wider than his bubble.
 class TextWindowTest : public GuestStallTest {
 protected:
+    static constexpr const char* WIDE_COMMENT = "Notes on a fridge are love letters too. Still, they need an answer.";
     const char* masterContent() const override {
         content = std::string(fixture::GUEST_CONTENT) + R"sql(
 insert into guchi values (501, 1, 'b', 'Thirty Kinds of Stapler, Again', 4, 1, 1,
                           'one' || char(10) || 'two' || char(10) || 'three' || char(10) || 'four' || char(10) || 'five',
-                          'n', -1, -1, 0);
+                          ')sql" + WIDE_COMMENT + R"sql(', -1, -1, 0);
 insert into guchi_level values (501, 0);
 )sql";
         return content.c_str();
@@ -240,6 +273,37 @@ TEST_F(TextWindowTest, TheTitleStripLiesInsideTheScreenAndTheWindowBetweenPictur
         EXPECT_FALSE(screenBox(title).intersectsRect(screenBox(detail)));
         EXPECT_GE(screenBox(title).getMinX(), screenBox(strip).getMinX() + 40);   // the strip's balloon
     }
+}
+
+// The comment wraps inside its bubble's paper (16 px in), left of the owner and above the close
+// button, and starts below the complaint's detail.
+TEST_F(TextWindowTest, TheOwnersCommentWrapsInsideItsBubbleClearOfHimAndTheCloseButton) {
+    if (!useSystemFont()) GTEST_SKIP() << "no system font: labels would have no size";
+    startStall();
+    frame();
+    std::unique_ptr<FontWindow> window(stall()->CreateWindow(GameMan::WindowRequest(GameMan::WINDOW_OYAJI_TEXT, 501)));
+    ASSERT_TRUE(window);
+    window->Attach(stall(), 900);
+    const engine::Label* comment = nullptr;
+    const engine::Label* detail = nullptr;
+    for (engine::Node* child : children(*window)) {
+        if (auto* label = dynamic_cast<engine::Label*>(child)) {
+            if (label->getString() == WIDE_COMMENT) comment = label;
+            if (label->getString() == "one\ntwo\nthree\nfour\nfive") detail = label;
+        }
+    }
+    const engine::Sprite* bubble = pictureIn(*window, "win04.png");
+    const engine::Sprite* owner = pictureIn(*window, "ch3_00.png");
+    ASSERT_TRUE(comment && detail && bubble && owner);
+    const engine::Rect box = screenBox(comment);
+    EXPECT_GT(comment->getStringNumLines(), 2u);
+    const engine::Rect bubbleBox = screenBox(bubble);
+    const engine::Rect paper(bubbleBox.getMinX() + 16, bubbleBox.getMinY() + 16, bubbleBox.size.width - 32,
+                             bubbleBox.size.height - 32);
+    EXPECT_TRUE(inside(box, paper));
+    EXPECT_FALSE(box.intersectsRect(screenBox(owner)));
+    EXPECT_FALSE(box.intersectsRect(screenBox(closeButton(*window))));
+    EXPECT_FALSE(bubbleBox.intersectsRect(screenBox(detail)));
 }
 
 // Ids come from saves and content rows: one the content lacks makes no window and no sound.

@@ -432,7 +432,9 @@ void drawPageDot(cairo_t* cr, double w, double h, bool current) {
 }
 
 void drawLamp(cairo_t* cr, double w, double h, bool on) {
-    lantern(cr, w / 2, h / 2, w * 0.62, h * 0.8, on ? palette::orange : palette::steelDark, on);
+    // A lit lamp's glow fades out round within the picture, whose edges would cut it square.
+    if (on) glowAt(cr, w / 2, h / 2, std::fmin(w, h) / 2 - 1, faded(palette::orange, 0.9));
+    lanternBody(cr, w / 2, h / 2, w * 0.52, h * 0.68, on ? palette::orange : palette::steelDark, on);
 }
 
 void drawSlotMark(cairo_t* cr, const Studio& studio, double w, double h, int slot) {

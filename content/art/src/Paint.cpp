@@ -85,6 +85,10 @@ void panel(cairo_t* cr, double x, double y, double w, double h, double radius, C
 
 void lantern(cairo_t* cr, double x, double y, double w, double h, Colour body, bool lit) {
     if (lit) glowAt(cr, x, y, w * 1.4, faded(palette::glow, 0.55));
+    lanternBody(cr, x, y, w, h, body, lit);
+}
+
+void lanternBody(cairo_t* cr, double x, double y, double w, double h, Colour body, bool lit) {
     const Colour shade = lit ? body : mix(body, palette::nightDeep, 0.55);
     // Caps, top and bottom.
     for (double cy : {y - h / 2, y + h / 2}) {

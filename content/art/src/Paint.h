@@ -44,8 +44,11 @@ void fillVertical(cairo_t* cr, Colour top, Colour bottom, double y0, double y1);
 void glowAt(cairo_t* cr, double x, double y, double radius, Colour colour);
 /// A panel: rounded, ink-outlined, filled with the colour, a lighter top rim and a darker lip of `lip` pixels.
 void panel(cairo_t* cr, double x, double y, double w, double h, double radius, Colour fill, double lip);
-/// A paper lantern (chochin) centred at x, y with the body w x h, lit or dark.
+/// A paper lantern (chochin) centred at x, y with the body w x h, lit (glowing 1.4 w around its
+/// centre) or dark.
 void lantern(cairo_t* cr, double x, double y, double w, double h, Colour body, bool lit);
+/// The lantern without its glow.
+void lanternBody(cairo_t* cr, double x, double y, double w, double h, Colour body, bool lit);
 /// A gold coin with a square hole, radius r.
 void coin(cairo_t* cr, double x, double y, double r);
 /// A five-pointed star of outer radius r.

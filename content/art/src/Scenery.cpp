@@ -310,7 +310,7 @@ void drawCounterFront(cairo_t* cr) {
 void drawTitleBack(cairo_t* cr) {
     sky(cr, 640, 0, 760, palette::nightDeep, hex("#4a3a70"));
     stars(cr, 33, 640, 0, 600, 110);
-    moon(cr, 120, 170, 44);
+    moon(cr, 116, 96, 42);   // whole above the title card (bg01_02), which starts at y 170
     skyline(cr, 12, 640, 780, 300, hex("#2a2850"));
     skyline(cr, 15, 640, 780, 160, hex("#1e1c3c"));
     crossing(cr, 560, 790, 1.0, true);
