@@ -17,7 +17,8 @@ using engine::LogCapture;
 
 TEST(LogTest, OneLinePerCallCapturedAndRestored) {
     std::vector<std::string> outer;
-    engine::LogSink previous = engine::setLogSink([&](const std::string& line) { outer.push_back(line); });
+    engine::LogSink previous =
+        engine::setLogSink([&](engine::LogLevel, const std::string& line) { outer.push_back(line); });
     {
         LogCapture capture;
         engine::log("missing %s (%d bytes)", "a.png", 12);
