@@ -1,5 +1,7 @@
 #include "engine/LogFile.h"
 
+#include <sys/statvfs.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -16,9 +18,10 @@ std::string LogFile::rolledPath(const std::string& path) {
     return hasExtension ? path.substr(0, dot) + ".1" + path.substr(dot) : path + ".1";
 }
 
-bool LogFile::open(const std::string& path, long limitBytes) {
+bool LogFile::open(const std::string& path, long limitBytes, unsigned long long minFreeBytes) {
     filePath = path;
     limit = limitBytes;
+    minFree = minFreeBytes;
     problem.clear();
     return start();
 }
@@ -26,6 +29,7 @@ bool LogFile::open(const std::string& path, long limitBytes) {
 bool LogFile::start() {
     if (file) std::fclose(file);
     file = nullptr;
+    if (!roomLeft()) return false;
     // A missing file has nothing to keep; any other failure to move it aside is reported
     // rather than writing over the file.
     if (std::rename(filePath.c_str(), rolledPath(filePath).c_str()) != 0 && errno != ENOENT) {
@@ -38,18 +42,35 @@ bool LogFile::start() {
         return false;
     }
     written = 0;
+    sinceCheck = 0;
     return true;
+}
+
+bool LogFile::roomLeft() {
+    const size_t slash = filePath.find_last_of('/');
+    const std::string directory = slash == std::string::npos ? "." : filePath.substr(0, slash + 1);
+    struct statvfs disk;
+    if (statvfs(directory.c_str(), &disk) != 0) return true;   // no answer: the writes will tell
+    const unsigned long long freeBytes = static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize;
+    if (freeBytes >= minFree) return true;
+    fail("its disk is nearly full: " + std::to_string(freeBytes) + " bytes free");
+    return false;
 }
 
 bool LogFile::write(const std::string& line) {
     if (!file) return false;
     if (written >= limit && !start()) return false;
+    if (sinceCheck >= FREE_CHECK_BYTES) {
+        sinceCheck = 0;
+        if (!roomLeft()) return false;
+    }
     const bool ok = std::fputs(line.c_str(), file) >= 0 && std::fputc('\n', file) != EOF && std::fflush(file) == 0;
     if (!ok) {
         fail(std::strerror(errno));
         return false;
     }
     written += static_cast<long>(line.size()) + 1;
+    sinceCheck += static_cast<long>(line.size()) + 1;
     return true;
 }
 

@@ -294,7 +294,7 @@ std::unique_ptr<AudioDevice> openSdlAudioDevice() {
         logWarning("AudioEngine: the audio device is already open");
         return nullptr;
     }
-    routeAlsaErrorsToLog();
+    quietAlsaErrors();
     const bool audio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (audio && (Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
         logWarning("AudioEngine: no OGG decoder (%s); WAV still plays", SDL_GetError());

@@ -36,14 +36,16 @@ bool isSet(const char* variable) {
     return value && *value;
 }
 
-/// True when the environment names a display to open (always on systems without X11 or Wayland).
-bool namesDisplay() {
+// On Linux SDL is asked only for a display the environment names: probing
+// for others makes their libraries print complaints (Wayland's
+// "XDG_RUNTIME_DIR is invalid") on the way to the same answer.
 #if defined(__linux__) && !defined(__ANDROID__)
-    return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
+bool namesDisplay() { return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY"); }
+bool namesOnlyX11() { return isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY"); }
 #else
-    return true;
+bool namesDisplay() { return true; }
+bool namesOnlyX11() { return false; }
 #endif
-}
 
 class SdlBackend final : public AppBackend {
 public:
@@ -103,13 +105,13 @@ bool SdlBackend::openSdl(bool headless) {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-    // Probing for a display that the environment does not name only makes SDL's drivers
-    // print their own complaints (Wayland's "XDG_RUNTIME_DIR is invalid") before the
-    // same answer.
-    if (!headless && !isSet("SDL_VIDEODRIVER") && !namesDisplay()) {
-        logError("Application: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); on a machine "
-                 "without a display run with --headless");
-        return false;
+    if (!headless && !isSet("SDL_VIDEODRIVER")) {
+        if (!namesDisplay()) {
+            logError("Application: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); on a machine "
+                     "without a display run with --headless");
+            return false;
+        }
+        if (namesOnlyX11()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         logError("Application: cannot open the display (%s); on a machine without a display run with --headless",
@@ -120,7 +122,7 @@ bool SdlBackend::openSdl(bool headless) {
     // Without a display SDL falls back to a driver that shows nothing; a
     // window nobody can see is no window, unless that driver was asked for.
     const std::string driver = SDL_GetCurrentVideoDriver();
-    if (!headless && !std::getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy")) {
+    if (!headless && !isSet("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy")) {
         logError("Application: no display found (SDL chose its %s driver); on a machine without a display run with "
                  "--headless",
                  driver.c_str());
