@@ -133,8 +133,9 @@ bool SdlBackend::openSdl(bool headless) {
 
 bool SdlBackend::openWindow(const ApplicationConfig& config) {
     const Size design = Director::getInstance()->getDesignResolutionSize();
-    const WindowSize size = config.headless ? WindowSize{HEADLESS_WIDTH, HEADLESS_HEIGHT}
-                                            : config.windowSize.value_or(fittedWindowSize(design));
+    const WindowSize size = config.headless     ? WindowSize{HEADLESS_WIDTH, HEADLESS_HEIGHT}
+                            : config.windowSize ? *config.windowSize
+                                                : fittedWindowSize(design);
     window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                               size.height, SDL_WINDOW_RESIZABLE);
     if (!window) {
