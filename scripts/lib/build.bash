@@ -19,7 +19,7 @@ if [ "$1" = soak ]; then
 fi
 
 clang=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
-setup=()
+setup=(test)
 targets=(all)
 case "${2:-}" in
   "") build_dir=$base; flags=(-DODEN_ASAN=OFF -DODEN_TSAN=OFF -DODEN_FUZZ=OFF) ;;
@@ -39,5 +39,7 @@ if [ $# -gt 2 ]; then
 fi
 
 "$root/scripts/setup" "${setup[@]}"
-cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DODEN_WERROR=ON "${flags[@]}"
+# The tests and benchmarks are named: a build directory scripts/play made has them off.
+cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DODEN_WERROR=ON -DODEN_TESTS=ON -DODEN_BENCH=ON \
+  "${flags[@]}"
 cmake --build "$build_dir" -j"$jobs" --target "${targets[@]}"

@@ -1,8 +1,9 @@
-// Lays every PNG under an asset tree out on one contact sheet, each picture
-// scaled into its cell over a checkerboard (so transparency shows), with its
-// path and size underneath.
+// Lays every PNG under a folder out on one contact sheet, each picture scaled
+// into its cell over a checkerboard (so transparency shows), with its path and
+// size underneath: the pictures of an asset tree, or (with --screens) the
+// screenshots of a walk through the game in larger, screen-shaped cells.
 //
-// usage: make_contact_sheet ASSET_DIR OUTPUT.png
+// usage: make_contact_sheet [--screens] DIR OUTPUT.png
 
 #include <cairo.h>
 
@@ -14,11 +15,17 @@
 
 namespace {
 
-constexpr int columns = 10;
-constexpr int cellWidth = 260;
-constexpr int cellHeight = 250;
-constexpr int thumbWidth = 240;
-constexpr int thumbHeight = 200;
+/// How the cells are cut.
+struct Grid {
+    int columns;
+    int thumbWidth;    // a picture is scaled down to fit, never up
+    int thumbHeight;
+    int cellWidth() const { return thumbWidth + 20; }
+    int cellHeight() const { return thumbHeight + 50; }
+};
+
+constexpr Grid PICTURES{10, 240, 200};
+constexpr Grid SCREENS{8, 320, 568};   // half of a 640 x 1136 screen
 constexpr int header = 60;
 
 void checkerboard(cairo_t* cr, double x, double y, double w, double h) {
@@ -50,7 +57,11 @@ void caption(cairo_t* cr, const std::string& text, double x, double y, double si
 }
 
 // Draws one picture into the cell at x, y; false when the file does not read as a PNG.
-bool place(cairo_t* cr, const std::filesystem::path& file, const std::string& name, double x, double y) {
+bool place(cairo_t* cr, const Grid& grid, const std::filesystem::path& file, const std::string& name, double x,
+           double y) {
+    const int cellWidth = grid.cellWidth();
+    const int thumbWidth = grid.thumbWidth;
+    const int thumbHeight = grid.thumbHeight;
     cairo_surface_t* picture = cairo_image_surface_create_from_png(file.c_str());
     const bool ok = cairo_surface_status(picture) == CAIRO_STATUS_SUCCESS;
     const int w = ok ? cairo_image_surface_get_width(picture) : 0;
@@ -88,11 +99,15 @@ bool place(cairo_t* cr, const std::filesystem::path& file, const std::string& na
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: make_contact_sheet ASSET_DIR OUTPUT.png\n");
+    const bool screens = argc == 4 && std::string(argv[1]) == "--screens";
+    if (argc != 3 && !screens) {
+        std::fprintf(stderr, "usage: make_contact_sheet [--screens] DIR OUTPUT.png\n");
         return 2;
     }
-    const std::filesystem::path root = argv[1];
+    const Grid& grid = screens ? SCREENS : PICTURES;
+    const int columns = grid.columns;
+    const std::filesystem::path root = argv[argc - 2];
+    const char* const output = argv[argc - 1];
     std::error_code error;
     std::vector<std::filesystem::path> files;
     for (auto it = std::filesystem::recursive_directory_iterator(root, error); !error && it != std::filesystem::end(it);
@@ -107,32 +122,33 @@ int main(int argc, char** argv) {
     std::sort(files.begin(), files.end());
 
     const int rows = static_cast<int>((files.size() + columns - 1) / columns);
-    cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_RGB24, columns * cellWidth, header + rows * cellHeight);
+    cairo_surface_t* sheet =
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, columns * grid.cellWidth(), header + rows * grid.cellHeight());
     cairo_t* cr = cairo_create(sheet);
     cairo_set_source_rgb(cr, 0.16, 0.15, 0.2);
     cairo_paint(cr);
     cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_source_rgb(cr, 1, 0.9, 0.7);
-    caption(cr, std::to_string(files.size()) + " pictures in " + root.string(), columns * cellWidth / 2.0, 40, 26,
-            columns * cellWidth - 40);
+    caption(cr, std::to_string(files.size()) + " pictures in " + root.string(), columns * grid.cellWidth() / 2.0, 40, 26,
+            columns * grid.cellWidth() - 40);
 
     int unreadable = 0;
     for (size_t i = 0; i < files.size(); ++i) {
-        const double x = static_cast<double>(i % columns) * cellWidth;
-        const double y = header + static_cast<double>(i / columns) * cellHeight;
+        const double x = static_cast<double>(i % columns) * grid.cellWidth();
+        const double y = header + static_cast<double>(i / columns) * grid.cellHeight();
         const std::string name = std::filesystem::relative(files[i], root).string();
-        if (!place(cr, files[i], name, x, y)) {
+        if (!place(cr, grid, files[i], name, x, y)) {
             std::fprintf(stderr, "contact_sheet: %s does not read as a PNG\n", name.c_str());
             ++unreadable;
         }
     }
     cairo_destroy(cr);
-    const cairo_status_t status = cairo_surface_write_to_png(sheet, argv[2]);
+    const cairo_status_t status = cairo_surface_write_to_png(sheet, output);
     cairo_surface_destroy(sheet);
     if (status != CAIRO_STATUS_SUCCESS) {
-        std::fprintf(stderr, "contact_sheet: cannot write %s: %s\n", argv[2], cairo_status_to_string(status));
+        std::fprintf(stderr, "contact_sheet: cannot write %s: %s\n", output, cairo_status_to_string(status));
         return 1;
     }
-    std::printf("contact_sheet: %zu pictures on %s\n", files.size(), argv[2]);
+    std::printf("contact_sheet: %zu pictures on %s\n", files.size(), output);
     return unreadable == 0 ? 0 : 1;
 }

@@ -68,6 +68,16 @@ void Hands::tapNode(const engine::Node* node) {
     tap(node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
 }
 
+void Hands::swipe(const engine::Vec2& from, const engine::Vec2& to) {
+    SimStall::down(from);
+    stall.frame();
+    for (int k = 1; k <= SWIPE_MOVES; ++k) {
+        SimStall::move(from + (to - from) * (float(k) / SWIPE_MOVES));
+        stall.frame();
+    }
+    SimStall::up(to);
+}
+
 engine::Node* Hands::findButton(engine::Node* node) {
     if (dynamic_cast<engine::Button*>(node)) return node;
     for (engine::Node* child : node->getChildren()) {
@@ -87,16 +97,8 @@ bool Hands::dismiss() {
         return close != nullptr;
     }
     if (g->mode == GameMan::MODE_MENU && g->menu == GameMan::MENU_HELP) {
-        // Swipe to the next page, as a finger does: down, moves over frames, up.
-        const engine::Vec2 from = SCREEN_CENTRE + engine::Vec2(SWIPE_HALF_WIDTH, 0);
-        const engine::Vec2 to = SCREEN_CENTRE - engine::Vec2(SWIPE_HALF_WIDTH, 0);
-        SimStall::down(from);
-        stall.frame();
-        for (int k = 1; k <= SWIPE_MOVES; ++k) {
-            SimStall::move(from + (to - from) * (float(k) / SWIPE_MOVES));
-            stall.frame();
-        }
-        SimStall::up(to);
+        // Swipe to the next page, as a finger does.
+        swipe(SCREEN_CENTRE + engine::Vec2(SWIPE_HALF_WIDTH, 0), SCREEN_CENTRE - engine::Vec2(SWIPE_HALF_WIDTH, 0));
         return true;
     }
     if (g->mode != GameMan::MODE_EVENT) return false;

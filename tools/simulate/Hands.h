@@ -39,12 +39,16 @@ public:
     /// Videos watched to their end.
     int videos() const { return videosWatched; }
 
-private:
-    void tap(const engine::Vec2& point);
-    void tapNode(const engine::Node* node);
+    /// A touch down and up at a design point.
+    static void tap(const engine::Vec2& point);
+    /// A touch down and up at the centre of `node` on the screen.
+    static void tapNode(const engine::Node* node);
+    /// A finger down at `from`, moved to `to` over ten frames and lifted (the frames played).
+    void swipe(const engine::Vec2& from, const engine::Vec2& to);
     /// The first button under `node` (depth first), or null.
     static engine::Node* findButton(engine::Node* node);
 
+private:
     SimStall& stall;
     int potsBought = 0;
     int videosWatched = 0;

@@ -6,6 +6,7 @@
 #include "data/PlayerRecord.h"
 #include "host/HostBridge.h"
 #include "platform/Util.h"
+#include "screens/Splash.h"
 #include "stall/AppDelegate.h"
 #include "stall/GameMan.h"
 #include "stall/GameScene.h"
@@ -34,10 +35,11 @@ SimStall::~SimStall() {
     lifecycle.reset();
     app.reset();   // the scenes (and their last save) go before the record
     PlayerRecord::destroyInstance();
+    GameMan::SeedEveryGame(std::nullopt);
     engine::resetWallClock();
 }
 
-bool SimStall::open() {
+bool SimStall::open(Start start) {
     engine::setWallClock([this] { return clock.load(); });
     engine::ApplicationConfig config;
     config.headless = true;
@@ -54,12 +56,18 @@ bool SimStall::open() {
     // As the launch leaves the stall: paths, design size, content.
     corva::Util::setResourcePaths();
     corva::Util::setDesignResolutionSize();
-    GameSystemData::initGameSystemData();
     engine::seedRandom(seed);
-    seedNextStall();
     engine::Director* director = engine::Director::getInstance();
-    director->runWithScene(GameScene::createScene());
     director->setDrawing(false);   // the frames are about time; pictures still load
+    if (start == Start::SPLASH) {
+        // The splash loads the content; every stall the launch reaches later is seeded.
+        GameMan::SeedEveryGame(seed);
+        director->runWithScene(Splash::createScene());
+        return true;
+    }
+    GameSystemData::initGameSystemData();
+    seedNextStall();
+    director->runWithScene(GameScene::createScene());
     return GameMan::IsAlive();
 }
 
@@ -80,6 +88,12 @@ void SimStall::relaunch() {
 void SimStall::frame() {
     clock.store(clock.load() + double(FRAME_SECONDS));
     engine::Director::getInstance()->mainLoop(FRAME_SECONDS);
+}
+
+bool SimStall::draw(const std::string& pngPath) {
+    if (!pngPath.empty()) return app->saveScreenshot(pngPath);
+    engine::Director::getInstance()->drawScene();
+    return true;
 }
 
 void SimStall::away(double seconds) {

@@ -1,8 +1,9 @@
 // The real game core, headless and undrawn, on a wall clock the simulation
 // owns: the stall as the desktop program launches it (content, save, game
-// scene, the trips to the background and back as the app hears them), with
-// every source of chance seeded, stepped frame by frame, and touched at design
-// points through the engine's event dispatcher.
+// scene, the trips to the background and back as the app hears them), or the
+// whole launch from the splash, with every source of chance seeded, stepped
+// frame by frame, and touched at design points through the engine's event
+// dispatcher. A frame can be drawn on request, and saved as a picture.
 #pragma once
 
 #include "data/PlayerRecordData.h"
@@ -35,12 +36,21 @@ public:
     SimStall(const SimStall&) = delete;
     SimStall& operator=(const SimStall&) = delete;
 
-    /// Opens the headless application and the game scene; false (logged) when it cannot.
-    bool open();
+    /// The screen the application opens on.
+    enum class Start {
+        STALL,    // the game scene at once, the content loaded as the splash would
+        SPLASH,   // the splash, as on a phone: the opening story on a fresh save, then the title
+    };
+
+    /// Opens the headless application and the `start` screen; false (logged) when it cannot.
+    bool open(Start start = Start::STALL);
     /// One frame: the wall clock and the engine move by FRAME_SECONDS; nothing is drawn.
     void frame();
     /// A new game scene, as the title's start gives after the main ending (seeded anew).
     void relaunch();
+    /// Draws the running scene as a frame shows it; with a `pngPath`, writes it there too. False
+    /// (logged) when the picture cannot be written.
+    bool draw(const std::string& pngPath = "");
     /// The app goes to the background for `seconds` of wall-clock time and comes back: the stall
     /// is saved on the way out, as on a phone, and no frame is played while it is away.
     void away(double seconds);
