@@ -55,7 +55,7 @@ constexpr int FOODS = 18;
 class DataWorld {
 public:
     DataWorld() {
-        engine::setLogSink([](const std::string&) {});   // the lines are still formatted
+        engine::setLogSink([](engine::LogLevel, const std::string&) {});   // the lines are still formatted
         DBHelper::configureSqlite();   // as the game's first connection does, before the fixture's own
         if (scratch.path().empty()) std::abort();
         fs::create_directories(root + "assets/localize_jp/DB");

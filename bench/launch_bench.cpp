@@ -74,7 +74,7 @@ double millisecondsSince(Clock::time_point start) {
 }
 
 void BM_LaunchToFirstStallFrame(benchmark::State& state) {
-    engine::setLogSink([](const std::string&) {});   // quiet
+    engine::setLogSink([](engine::LogLevel, const std::string&) {});   // quiet
     LaunchSave save;
     desktop::DesktopHost host;
     std::unique_ptr<engine::Application> app;
@@ -91,7 +91,7 @@ void BM_LaunchToFirstStallFrame(benchmark::State& state) {
 BENCHMARK(BM_LaunchToFirstStallFrame)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_TitleTapIntoStall(benchmark::State& state) {
-    engine::setLogSink([](const std::string&) {});
+    engine::setLogSink([](engine::LogLevel, const std::string&) {});
     LaunchSave save;
     desktop::DesktopHost host;
     std::unique_ptr<engine::Application> app = openApplication(save, host);

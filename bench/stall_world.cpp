@@ -39,7 +39,7 @@ SDL_Renderer* windowRenderer() {
 }  // namespace
 
 StallWorld::StallWorld() {
-    engine::setLogSink([](const std::string&) {});   // quiet
+    engine::setLogSink([](engine::LogLevel, const std::string&) {});   // quiet
     if (scratch.path().empty()) std::abort();
     engine::ApplicationConfig config;
     config.headless = true;

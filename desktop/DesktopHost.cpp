@@ -50,7 +50,7 @@ bool DesktopHost::deliver(const std::string& command) {
     } else if (command == "start" || command == "ShowSplash" || command == "TapTap") {
         log("DesktopHost: '%s' needs nothing on the desktop", command.c_str());
     } else {
-        log("DesktopHost: unknown command '%s' ignored", command.c_str());
+        logWarning("DesktopHost: unknown command '%s' ignored", command.c_str());
     }
     return true;
 }
@@ -62,12 +62,12 @@ void DesktopHost::sendCode(int code) {
 
 void DesktopHost::startVideo() {
     if (overlay) {
-        log("DesktopHost: a video is already on screen; ShowVideo ignored");
+        logWarning("DesktopHost: a video is already on screen; ShowVideo ignored");
         return;
     }
     Scene* scene = Director::getInstance()->getRunningScene();
     if (!scene) {
-        log("DesktopHost: no running scene to show the video on; ShowVideo ignored");
+        logWarning("DesktopHost: no running scene to show the video on; ShowVideo ignored");
         return;
     }
     const Size design = Director::getInstance()->getVisibleSize();

@@ -1,20 +1,26 @@
 // The desktop program: options, then the application launched as on a phone
 // (splash, title, stall; or straight at the title or the stall), or the engine
-// demo, with the desktop host answering the game's host commands.
+// demo, with the desktop host answering the game's host commands. The log goes
+// to a file in the writable directory (ProgramLog); the terminal gets one start
+// line, the warnings and the errors.
 
 #include "DemoScene.h"
 #include "DesktopHost.h"
+#include "ProgramLog.h"
 
 #include "stall/AppDelegate.h"
 #include "stall/GameMan.h"
 
 #include "engine/Application.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/Random.h"
 #include "engine/Script.h"
 #include "engine/ScriptRecorder.h"
+#include "engine/WindowSize.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -28,13 +34,18 @@ namespace {
 
 constexpr const char* USAGE =
     "usage: oden [--headless] [--script FILE] [--record FILE] [--writable DIR] [--assets DIR]\n"
-    "            [--scene splash|title|game] [--demo] [--help]\n"
-    "  --headless       no display or sound card needed: SDL's dummy drivers, software drawing\n"
+    "            [--scene splash|title|game] [--window WxH] [--verbose] [--demo] [--help]\n"
+    "  --headless       no display or sound card needed: SDL's dummy drivers, software drawing;\n"
+    "                   without --script it plays until interrupted\n"
     "  --script FILE    play a scripted run (see README.md); headless, the program ends with it\n"
     "  --record FILE    write the session (seed, frames, wall clock, input) as a script that replays it\n"
-    "  --writable DIR   where settings and saves go (default: the per-user directory)\n"
+    "  --writable DIR   where settings, saves and the log (log.txt) go (default: the per-user directory)\n"
     "  --assets DIR     the asset tree (default: " ODEN_ASSET_DIR ")\n"
     "  --scene SCREEN   the screen the app opens on: splash (default), title, or game (the stall)\n"
+    "  --window WxH     open the window at W x H screen points (default: the size it was left at,\n"
+    "                   else 85 % of the display's height); not with --headless\n"
+    "  --verbose        every log line on the terminal too, not only warnings and errors\n"
+    "                   (also ODEN_VERBOSE=1)\n"
     "  --demo           the engine demo instead of the game\n"
     "  --help           this text\n";
 
@@ -44,6 +55,7 @@ struct Options {
     std::string recordFile;   // empty: no recording
     AppDelegate::FirstScreen firstScreen = AppDelegate::FirstScreen::SPLASH;
     bool demo = false;        // the engine demo instead of the game
+    bool verbose = false;     // every log line to the terminal
 };
 
 // A path from the command line, made absolute against the working directory
@@ -81,6 +93,16 @@ bool parseOptions(int argc, char** argv, Options& options, bool& help) {
             options.app.headless = true;
         } else if (arg == "--demo") {
             options.demo = true;
+        } else if (arg == "--verbose") {
+            options.verbose = true;
+        } else if (arg == "--window") {
+            options.app.windowSize = i + 1 < argc ? engine::parseWindowSize(argv[i + 1]) : std::nullopt;
+            if (!options.app.windowSize) {
+                std::fprintf(stderr, "oden: --window needs WIDTHxHEIGHT, each %d to %d\n", engine::MIN_WINDOW_SIDE,
+                             engine::MAX_WINDOW_SIDE);
+                return false;
+            }
+            ++i;
         } else if (arg == "--scene") {
             if (i + 1 == argc || !parseScreen(argv[i + 1], options.firstScreen)) {
                 std::fprintf(stderr, "oden: --scene needs splash, title or game\n");
@@ -102,7 +124,24 @@ bool parseOptions(int argc, char** argv, Options& options, bool& help) {
             return false;
         }
     }
+    if (options.app.headless && options.app.windowSize) {
+        std::fprintf(stderr, "oden: --window sizes a window; --headless always draws at 640 x 1136\n");
+        return false;
+    }
     return true;
+}
+
+// ODEN_VERBOSE set to anything but "" or "0".
+bool verboseByEnvironment() {
+    const char* value = std::getenv("ODEN_VERBOSE");
+    return value && *value && std::strcmp(value, "0") != 0;
+}
+
+// What the start line says the program does.
+std::string whatItPlays(const Options& options) {
+    if (!options.scriptFile.empty()) return "playing the script " + options.scriptFile;
+    if (options.app.headless) return "headless with no script: playing until interrupted";
+    return "playing";
 }
 
 // The parsed script, or nothing (with a message) when it cannot be read or has a bad line.
@@ -135,6 +174,7 @@ int main(int argc, char** argv) {
         std::fputs(USAGE, stdout);
         return 0;
     }
+    desktop::ProgramLog programLog(options.verbose || verboseByEnvironment());
     std::optional<engine::Script> script;
     if (!options.scriptFile.empty()) {
         script = loadScript(options.scriptFile);
@@ -155,7 +195,13 @@ int main(int argc, char** argv) {
     }
 
     engine::Application app(options.app);
-    if (!app.open()) return 1;
+    const bool opened = app.open();
+    // Also when the app did not open: the file then tells why, in full.
+    const std::string writable = engine::FileUtils::getInstance()->getWritablePath();
+    if (!writable.empty()) programLog.openFile(writable);
+    if (!opened) return 1;
+    std::printf("oden: %s; %s\n", whatItPlays(options).c_str(), programLog.whereTheLogGoes().c_str());
+    std::fflush(stdout);
     app.setRecorder(recorder.get());
     // The game's commands to its host end here; the answers come back as on a phone.
     desktop::DesktopHost host;

@@ -34,7 +34,7 @@ int DBHelper::openDatabase(const std::string& path) {
     engine::log("DBHelper: openDatabase");
     DBHelper::closeDatabase();   // not the subclasses' override, which forgets the singleton
     int rc = sqlite3_open_v2(path.c_str(), &db, openFlags, nullptr);
-    if (rc != SQLITE_OK) engine::log("DBHelper: cannot open %s: %s", path.c_str(), sqlite3_errstr(rc));
+    if (rc != SQLITE_OK) engine::logError("DBHelper: cannot open %s: %s", path.c_str(), sqlite3_errstr(rc));
     return rc;
 }
 
@@ -51,7 +51,7 @@ void DBHelper::createDatabase(const std::string& path) {
     // The file is replaced atomically, so a connection still open on the old one stays
     // usable when the write fails.
     if (!files->writeDataToFile(bytes, path)) {
-        engine::log("can not create file %s", path.c_str());
+        engine::logError("can not create file %s", path.c_str());
         return;
     }
     openDatabase(path);

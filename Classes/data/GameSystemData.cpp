@@ -108,7 +108,7 @@ int GameSystemData::getFoodMax() {
 
 const FoodDTO& GameSystemData::food(int foodId) {
     if (foodId < 0 || size_t(foodId) >= foods.size()) {
-        engine::log("GameSystemData: food id %d is outside 0..%d", foodId, int(foods.size()) - 1);
+        engine::logWarning("GameSystemData: food id %d is outside 0..%d", foodId, int(foods.size()) - 1);
     }
     return foods.at(size_t(foodId));
 }

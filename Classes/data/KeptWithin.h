@@ -12,8 +12,8 @@ template <typename T>
 T keptWithin(const char* owner, const std::string& field, T value, T low, T high) {
     T kept = !(value >= low) ? low : value > high ? high : value;
     if (!(kept == value)) {
-        engine::log("%s: %s %s is outside %s..%s; using %s", owner, field.c_str(), std::to_string(value).c_str(),
-                    std::to_string(low).c_str(), std::to_string(high).c_str(), std::to_string(kept).c_str());
+        engine::logWarning("%s: %s %s is outside %s..%s; using %s", owner, field.c_str(), std::to_string(value).c_str(),
+                           std::to_string(low).c_str(), std::to_string(high).c_str(), std::to_string(kept).c_str());
     }
     return kept;
 }

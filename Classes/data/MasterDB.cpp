@@ -81,7 +81,7 @@ void clearPlaceOf(const std::string& path) {
     if (!std::filesystem::exists(status) || std::filesystem::is_regular_file(status)) return;
     const std::string aside = SetAside::move(path, "not-a-file");
     if (!aside.empty()) {
-        engine::log("MasterDB: %s is not a file; moved it to %s", path.c_str(), aside.c_str());
+        engine::logWarning("MasterDB: %s is not a file; moved it to %s", path.c_str(), aside.c_str());
     }
 }
 
@@ -89,7 +89,7 @@ void clearPlaceOf(const std::string& path) {
 /// the seated guests from the save. The save is kept as it is, the player is told, and the app
 /// ends with a failure status.
 void endWithoutContent(const std::string& why) {
-    engine::log("MasterDB: %s; the game cannot go on", why.c_str());
+    engine::logError("MasterDB: %s; the game cannot go on", why.c_str());
     engine::Scheduler::performFunctionInMainThread([] {
         DbSession<UserDB> save;
         save.connection().keepReadOnly("the game's content cannot be read");
@@ -111,8 +111,8 @@ MasterDB::MasterDB() : language(corva::Util::getLocalizeStr()) {
         readShipped(engine::FileUtils::getInstance()->fullPathForFilename(baseDbFile), wanted);
     std::string reason = unusable(db, wanted);
     if (!reason.empty() && shippedProblem.empty()) {
-        engine::log("MasterDB: the working copy cannot serve as content (%s); copying the shipped file again",
-                    reason.c_str());
+        engine::logWarning("MasterDB: the working copy cannot serve as content (%s); copying the shipped file again",
+                           reason.c_str());
         createDatabase(dbPath);
         reason = unusable(db, wanted);
     }

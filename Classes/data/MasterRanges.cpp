@@ -26,7 +26,7 @@ void MasterRanges::leaveOutUnnameableGuests(std::map<int, CharacterData>& charac
     const auto unnameable = [](int id) { return id < 0 || id > GUEST_ID_MAX; };
     for (int id : guestIds) {
         if (unnameable(id)) {
-            engine::log("%s: character id %d is outside 0..%d; the guest is left out", OWNER, id, GUEST_ID_MAX);
+            engine::logWarning("%s: character id %d is outside 0..%d; the guest is left out", OWNER, id, GUEST_ID_MAX);
         }
     }
     guestIds.erase(std::remove_if(guestIds.begin(), guestIds.end(), unnameable), guestIds.end());

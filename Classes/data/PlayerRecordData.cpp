@@ -70,8 +70,8 @@ void PlayerRecordData::bringIntoRange() {
     // 0 is no time yet; a time ahead (a clock set back) runs nothing and is kept.
     if (lastTime != 0 && lastTime < EARLIEST_SAVE_TIME) {
         const double longAgo = engine::wallClockNow() - LONG_ABSENCE;
-        engine::log("PlayerRecordData: lastTime %f is before any save of the game; using %f (thirty days ago)",
-                    lastTime, longAgo);
+        engine::logWarning("PlayerRecordData: lastTime %f is before any save of the game; using %f (thirty days ago)",
+                           lastTime, longAgo);
         lastTime = longAgo;
     }
     foodBalance = keptWithin(OWNER, "foodBalance", foodBalance, 0.0, FULL_POT);
@@ -85,7 +85,7 @@ void PlayerRecordData::bringIntoRange() {
     }
     for (auto& [id, points] : regular) points = keptWithin(OWNER, entry("regular", id), points, NOT_MET, REGULAR_MAX);
     if (init != 0 && init != 1) {
-        engine::log("PlayerRecordData: init %d is outside 0..1; using 1", init);
+        engine::logWarning("PlayerRecordData: init %d is outside 0..1; using 1", init);
         init = 1;
     }
     // Without content (a missing master database) nothing is known about the foods, and
@@ -98,7 +98,7 @@ void PlayerRecordData::bringIntoRange() {
         int& food = foodStock[size_t(slot)];
         if (food == EMPTY_STOCK_SLOT || (food >= 0 && food < foods)) continue;
         int replacement = slot < foods ? slot : 0;   // the new-save stock
-        engine::log("PlayerRecordData: food stock %d is outside 0..%d; using %d", food, foods - 1, replacement);
+        engine::logWarning("PlayerRecordData: food stock %d is outside 0..%d; using %d", food, foods - 1, replacement);
         food = replacement;
     }
 }

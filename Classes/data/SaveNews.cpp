@@ -17,10 +17,12 @@ Session session;
 
 }  // namespace
 
-void SaveNews::report(bool written) {
+bool SaveNews::report(bool written) {
     std::lock_guard<std::mutex> lock(mutex);
+    const bool changed = written != session.lastWritten;
     session.lastWritten = written;
     session.failed = session.failed || !written;
+    return changed;
 }
 
 SaveNews::News SaveNews::take() {

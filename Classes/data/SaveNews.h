@@ -9,8 +9,9 @@ class SaveNews {
 public:
     enum class News { NONE, FAILING, WORKING_AGAIN };
 
-    /// Notes the outcome of a save: `written` when it was committed.
-    static void report(bool written);
+    /// Notes the outcome of a save: `written` when it was committed. True when it differs from
+    /// the outcome of the save before (the first save of a session counts as following a written one).
+    static bool report(bool written);
     /// What to tell the player now, once: FAILING after the session's first failed save,
     /// WORKING_AGAIN once a save was written after that was told; NONE otherwise.
     static News take();

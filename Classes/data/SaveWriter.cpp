@@ -83,7 +83,7 @@ private:
             engine::log("save writer: started");
         } catch (const std::system_error& e) {
             threadless = true;
-            engine::log("save writer: no thread (%s); saves are written where they are handed over", e.what());
+            engine::logWarning("save writer: no thread (%s); saves are written where they are handed over", e.what());
         }
     }
 

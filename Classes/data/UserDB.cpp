@@ -79,14 +79,14 @@ bool moveAside(const std::string& path, const char* label, const std::string& re
     auto* files = engine::FileUtils::getInstance();
     const std::string aside = SetAside::move(path, label);
     if (aside.empty()) {
-        engine::log("UserDB: %s is %s (%s) and could not be moved aside", path.c_str(), label, reason.c_str());
+        engine::logError("UserDB: %s is %s (%s) and could not be moved aside", path.c_str(), label, reason.c_str());
         return false;
     }
     for (const char* companion : {"-journal", "-wal", "-shm"}) {
         if (files->isFileAtPath(path + companion)) files->renameFile(path + companion, aside + companion);
     }
-    engine::log("UserDB: %s is %s (%s); moved it to %s and starting a new save", path.c_str(), label, reason.c_str(),
-                aside.c_str());
+    engine::logError("UserDB: %s is %s (%s); moved it to %s and starting a new save", path.c_str(), label,
+                     reason.c_str(), aside.c_str());
     return true;
 }
 
@@ -168,7 +168,7 @@ bool UserDB::outOfSpace(int rc) const {
 bool UserDB::makeRoom() {
     int logFrames = -1;   // stays -1 when the file has no log
     const int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logFrames, nullptr);
-    if (rc != SQLITE_OK) engine::log("UserDB: cannot fold the log back into the save: %s", sqlite3_errmsg(db));
+    if (rc != SQLITE_OK) engine::logWarning("UserDB: cannot fold the log back into the save: %s", sqlite3_errmsg(db));
     return rc == SQLITE_OK && logFrames >= 0;
 }
 
@@ -182,17 +182,17 @@ void UserDB::openReadOnly(const std::string& path, const std::string& why) {
     const bool saveToPlay = std::filesystem::is_regular_file(path, error) &&
                             openDatabase(untouchedUri(path)) == SQLITE_OK && holdsSchema();
     if (saveToPlay) {
-        engine::log("UserDB: %s; playing from the save without saving", why.c_str());
+        engine::logError("UserDB: %s; playing from the save without saving", why.c_str());
         ErrorBox::showOnMainThread(why + "\nThe game goes on from the save, but nothing will be saved.", false);
     } else {
-        engine::log("UserDB: %s; there is no save to play from", why.c_str());
+        engine::logError("UserDB: %s; there is no save to play from", why.c_str());
         tablesMade = false;   // the next session looks again, in case the cause is gone
         ErrorBox::showOnMainThread(why, true);
     }
 }
 
 void UserDB::keepReadOnly(const std::string& why) {
-    engine::log("UserDB: %s; no save is written from now on", why.c_str());
+    engine::logError("UserDB: %s; no save is written from now on", why.c_str());
     readOnly = why;
 }
 
@@ -256,11 +256,11 @@ bool UserDB::restoreVersionRow() {
     if (sqlite3_exec(db, clear.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK &&
         sqlite3_exec(db, versionRow().c_str(), nullptr, nullptr, nullptr) == SQLITE_OK &&
         transactionCommit() == SQLITE_OK) {
-        engine::log("UserDB: the save's version row was lost or unreadable; wrote version %d again and kept the save",
-                    version);
+        engine::logWarning(
+            "UserDB: the save's version row was lost or unreadable; wrote version %d again and kept the save", version);
         return true;
     }
-    engine::log("UserDB: cannot write the save's version row: %s", sqlite3_errmsg(db));
+    engine::logWarning("UserDB: cannot write the save's version row: %s", sqlite3_errmsg(db));
     transactionRollback();
     return false;
 }
@@ -281,8 +281,8 @@ void UserDB::createTables() {
     for (const std::string& sql : statements) {
         const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
         if (rc == SQLITE_OK) continue;
-        engine::log("UserDB: failed to create table");
-        engine::log("%s", sqlite3_errmsg(db));
+        engine::logError("UserDB: failed to create table");
+        engine::logError("%s", sqlite3_errmsg(db));
         if (firstError.empty()) {   // the remaining statements are still tried
             firstError = sqlite3_errmsg(db);
             noRoom = outOfSpace(rc);
@@ -291,8 +291,8 @@ void UserDB::createTables() {
     if (firstError.empty()) {
         const int rc = transactionCommit();
         if (rc != SQLITE_OK) {
-            engine::log("UserDB: failed to create table");
-            engine::log("%s", sqlite3_errmsg(db));
+            engine::logError("UserDB: failed to create table");
+            engine::logError("%s", sqlite3_errmsg(db));
             firstError = sqlite3_errmsg(db);
             noRoom = outOfSpace(rc);
         }
@@ -340,15 +340,15 @@ void UserDB::setAsideForeignLog(const std::string& path) {
     if (reason.empty()) return;
     const std::string aside = SetAside::move(log, "foreign");
     if (aside.empty()) {
-        engine::log("UserDB: %s does not belong to the save (%s) and could not be moved aside", log.c_str(),
-                    reason.c_str());
+        engine::logWarning("UserDB: %s does not belong to the save (%s) and could not be moved aside", log.c_str(),
+                           reason.c_str());
         return;
     }
     // The index of the log that went; made anew from the file for the next log.
     auto* files = engine::FileUtils::getInstance();
     if (files->isFileAtPath(path + "-shm")) files->removeFile(path + "-shm");
-    engine::log("UserDB: %s does not belong to the save (%s); moved it to %s, the save goes on without it",
-                log.c_str(), reason.c_str(), aside.c_str());
+    engine::logWarning("UserDB: %s does not belong to the save (%s); moved it to %s, the save goes on without it",
+                       log.c_str(), reason.c_str(), aside.c_str());
 }
 
 bool UserDB::holdsSchema() {

@@ -18,14 +18,14 @@ namespace {
 int writeSave(UserDB& user, const PlayerRecordData& record) {
     int rc = user.transactionBegin();
     if (rc != SQLITE_OK) {
-        engine::log("UserDbDAO: cannot begin the save: %s", sqlite3_errmsg(user.getDB()));
+        engine::logWarning("UserDbDAO: cannot begin the save: %s", sqlite3_errmsg(user.getDB()));
     } else if ((rc = user.saveStatements().write(record)) != SQLITE_OK) {
         // The connection's message may be a later statement's by now: the failed one kept its own.
-        engine::log("UserDbDAO: %s", user.saveStatements().failure().c_str());
+        engine::logWarning("UserDbDAO: %s", user.saveStatements().failure().c_str());
     } else {
         rc = user.transactionCommit();
         // A commit that fails (disk full, I/O error) must not be reported as a success.
-        if (rc != SQLITE_OK) engine::log("UserDbDAO: commit failed: %s", sqlite3_errmsg(user.getDB()));
+        if (rc != SQLITE_OK) engine::logWarning("UserDbDAO: commit failed: %s", sqlite3_errmsg(user.getDB()));
     }
     if (rc != SQLITE_OK) user.transactionRollback();
     return rc;
@@ -50,7 +50,7 @@ public:
     /// Notes `table` when `rows`, its statement, failed to prepare or to read.
     void check(const char* table, const SqlStatement& rows) {
         if (!rows.failed()) return;
-        engine::log("UserDbDAO: cannot read table %s: %s", table, rows.errorMessage().c_str());
+        engine::logWarning("UserDbDAO: cannot read table %s: %s", table, rows.errorMessage().c_str());
         names.push_back(table);
     }
     std::vector<std::string> names;
@@ -175,11 +175,17 @@ bool UserDbDAO::save(const PlayerRecordData& record, bool synced) {
     }
     // A full disk: the log folded back into the file gives its room to the save.
     if (user.outOfSpace(rc) && user.makeRoom()) {
-        engine::log("UserDbDAO: no room for the save; folded the log back into the file and trying again");
+        engine::logWarning("UserDbDAO: no room for the save; folded the log back into the file and trying again");
         rc = writeSave(user, record);
     }
-    bool saved = rc == SQLITE_OK;
-    engine::log(saved ? "データ保存に成功" : "データ保存に失敗");
-    SaveNews::report(saved);
+    const bool saved = rc == SQLITE_OK;
+    const bool changed = SaveNews::report(saved);
+    if (saved) {
+        engine::log("データ保存に成功");
+    } else if (changed) {
+        engine::logError("データ保存に失敗");   // the first of a run of failures: a full disk says it once
+    } else {
+        engine::log("データ保存に失敗");
+    }
     return saved;
 }

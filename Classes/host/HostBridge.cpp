@@ -23,7 +23,7 @@ void HostBridge::ZelCallJava(const std::string& command) {
     if (current && current->deliver(command)) {
         engine::log("Zel ------ C++ call java %s", command.c_str());
     } else {
-        engine::log("Zel ------ C++ call java %s faild!", command.c_str());
+        engine::logWarning("Zel ------ C++ call java %s faild!", command.c_str());
     }
 }
 

@@ -61,13 +61,13 @@ void HostCallbacks::callbackAdHouseHide() {
 }
 
 void HostCallbacks::onClosedInterstitial(int handle, int result) {
-    engine::log("HostCallbacks: onClosedInterstitial(%d, %d) ignored, no interstitial handle is given out",
-                handle, result);
+    engine::logWarning("HostCallbacks: onClosedInterstitial(%d, %d) ignored, no interstitial handle is given out",
+                       handle, result);
 }
 
 void HostCallbacks::onConfirmClickListener(int handle, int dialogId, int button) {
-    engine::log("HostCallbacks: onConfirmClickListener(%d, %d, %d) ignored, no dialog handle is given out",
-                handle, dialogId, button);
+    engine::logWarning("HostCallbacks: onConfirmClickListener(%d, %d, %d) ignored, no dialog handle is given out",
+                       handle, dialogId, button);
 }
 
 void HostCallbacks::callbackSnsScreenshot(bool shared) {
@@ -86,7 +86,7 @@ void HostCallbacks::callbackReviewFeedback(int value) {
 void HostCallbacks::ZelCallC(int code) {
     onEngineThread([code] {
         if (!zelmanagerCallBack) {
-            engine::log("Zel ------ Java call C %d faild!", code);
+            engine::logWarning("Zel ------ Java call C %d faild!", code);
             return;
         }
         // A copy, so that the handler may replace itself while it runs.

@@ -101,7 +101,7 @@ void CorvaCore::callbackAdMovieClose() {
 void CorvaCore::scheduleRelease() {
     auto* scene = engine::Director::getInstance()->getRunningScene();
     if (!scene) {
-        engine::log("CorvaCore: no running scene, the reward of this video is dropped");
+        engine::logWarning("CorvaCore: no running scene, the reward of this video is dropped");
         return;
     }
     scene->runAction(engine::Sequence::create(engine::DelayTime::create(RELEASE_DELAY),

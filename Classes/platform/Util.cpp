@@ -63,7 +63,8 @@ int Util::getLoacalize() {
     // language folder at all the stored fallback stands.
     if (shipsLanguage(stored) || probeLanguage() == stored) return stored;
     const int probed = saveLocalize();
-    engine::log("Util: the stored LocalizeType %d names no language folder of this build; now %d", stored, probed);
+    engine::logWarning("Util: the stored LocalizeType %d names no language folder of this build; now %d", stored,
+                       probed);
     return probed;
 }
 
@@ -142,8 +143,8 @@ std::string Util::formatInteger(const std::string& format, int value, const char
         }
     }
     if (integerConversions != 1 || !onlyIntegers) {
-        engine::log("%s \"%s\" should hold one %%d and no other conversion; the rest is shown as written", what,
-                    format.c_str());
+        engine::logWarning("%s \"%s\" should hold one %%d and no other conversion; the rest is shown as written", what,
+                           format.c_str());
     }
     return text;
 }

@@ -30,7 +30,7 @@ void EndingLayer::show(int endingId) {
     if (ending.id == endingId) {
         PlayMusic(MusicFile(ending.bgmId));
     } else {
-        engine::log("EndingLayer: the master data has no ending %d; it shows without text or music", endingId);
+        engine::logWarning("EndingLayer: the master data has no ending %d; it shows without text or music", endingId);
     }
 
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();

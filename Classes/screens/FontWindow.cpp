@@ -85,8 +85,8 @@ engine::Label* FontWindow::AddBubbleLabel(const std::string& text, int x, int y,
     if (bubble.width <= 2 * BUBBLE_TEXT_MARGIN) return label;
     label->setDimensions(bubble.width - 2 * BUBBLE_TEXT_MARGIN, 0);
     if (label->getContentSize().height > bubble.height - 2 * BUBBLE_TEXT_MARGIN) {
-        engine::log("FontWindow: \"%s\" takes %zu lines, more than its bubble holds", text.c_str(),
-                    label->getStringNumLines());
+        engine::logWarning("FontWindow: \"%s\" takes %zu lines, more than its bubble holds", text.c_str(),
+                           label->getStringNumLines());
     }
     return label;
 }

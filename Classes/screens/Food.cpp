@@ -27,7 +27,7 @@ Grid gridOf(int food) {
 
 bool inTable(int food) {
     if (food >= 0 && food < Food::TABLE_SIZE) return true;
-    engine::log("Food: no picture for food %d (0..%d)", food, Food::TABLE_SIZE - 1);
+    engine::logWarning("Food: no picture for food %d (0..%d)", food, Food::TABLE_SIZE - 1);
     return false;
 }
 
@@ -99,7 +99,7 @@ void Food::SetSpriteTexture(engine::Sprite* sprite, int a, int b) {
 bool Food::isKnown(int food, const char* what) {
     if (food >= 0 && food < GameSystemData::getFoodMax()) return true;
     if (food == EMPTY_SLOT) return false;   // no food: nothing to report
-    engine::log("Food: %s of unknown food %d (0..%d)", what, food, GameSystemData::getFoodMax() - 1);
+    engine::logWarning("Food: %s of unknown food %d (0..%d)", what, food, GameSystemData::getFoodMax() - 1);
     return false;
 }
 

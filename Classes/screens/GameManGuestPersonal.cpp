@@ -121,7 +121,7 @@ void GameMan::CreatePersonalLayer() {
         engine::Button* tab = corva::Util::createButton(tabPicture(t, false));
         tabButtons[size_t(t)] = tab;
         if (!tab) {
-            engine::log("GameMan: no picture for tab %d of the personal page", t);
+            engine::logWarning("GameMan: no picture for tab %d of the personal page", t);
             continue;
         }
         tab->loadTexturePressed(tabPicture(t, true));
@@ -132,7 +132,7 @@ void GameMan::CreatePersonalLayer() {
 
 void GameMan::GuestPersonalMenuInit(int guestId) {
     if (!personalLayer) {
-        engine::log("GameMan: the personal page opens from the guest book only");
+        engine::logWarning("GameMan: the personal page opens from the guest book only");
         return;
     }
     personalGuestId = guestId;
@@ -175,7 +175,7 @@ void GameMan::GuestPersonalMenuInit(int guestId) {
     for (const auto& [id, complaint] : BalloonMan::GetBalloonDataArray(guestId)) {
         const int tab = tabOf(complaint);
         if (tab == 0) {
-            engine::log("GameMan: complaint %d has type %d, which no tab lists", id, complaint.guchiType);
+            engine::logWarning("GameMan: complaint %d has type %d, which no tab lists", id, complaint.guchiType);
             continue;
         }
         std::vector<engine::Sprite*>& items = personalTabItems[size_t(tab - 1)];
@@ -205,7 +205,7 @@ void GameMan::GuestPersonalMenuInit(int guestId) {
 
 void GameMan::GuestPersonalSetTab(int tab) {
     if (tab < 0 || tab >= PERSONAL_TABS || !personalTabNodes[size_t(tab)]) {
-        engine::log("GameMan: the personal page has no tab %d", tab);
+        engine::logWarning("GameMan: the personal page has no tab %d", tab);
         return;
     }
     if (engine::Button* old = tabButtons[size_t(personalTab)]) old->loadTextureNormal(tabPicture(personalTab, false));
@@ -248,7 +248,7 @@ void GameMan::GuestPersonalMenuTerm() {
 void GameMan::GuestTextInit(int complaintId, int windowComplaintId) {
     scrolling = false;
     if (propertyWindow) {
-        engine::log("propertyWindow must be nil");
+        engine::logWarning("propertyWindow must be nil");
         propertyWindow->FadeOut();   // not left on the screen with nothing pointing at it
         propertyWindow = nullptr;
     }

@@ -133,7 +133,7 @@ const GameMan::MenuRow& GameMan::MenuRowOf(MENU of) {
     };
     static_assert(sizeof(rows) / sizeof(rows[0]) == MENU_COUNT, "one row per menu, in enum order");
     if (of < MENU_NONE || of >= MENU_COUNT) {
-        engine::log("GameMan: menu %d is not one of the table's; the stall's row stands in", int(of));
+        engine::logWarning("GameMan: menu %d is not one of the table's; the stall's row stands in", int(of));
         return rows[MENU_NONE];
     }
     return rows[of];
@@ -175,7 +175,7 @@ void GameMan::PushMenu(MENU next) {
 
 void GameMan::PopMenu() {
     if (menuStack.empty()) {
-        engine::log("GameMan::PopMenu: the menu stack is empty; back to the stall");
+        engine::logWarning("GameMan::PopMenu: the menu stack is empty; back to the stall");
         menu = MENU_NONE;
     } else {
         menu = menuStack.top();
@@ -217,7 +217,7 @@ void GameMan::LeaveMenu(MENU closing) {
 void GameMan::TermOpenMenu() {
     const MenuRow& row = MenuRowOf(menu);
     if (!row.term) {
-        engine::log("GameMan: menu %d has no close", int(menu));
+        engine::logWarning("GameMan: menu %d has no close", int(menu));
         return;
     }
     (this->*row.term)();

@@ -117,7 +117,7 @@ void GameMan::OyajiMenuTerm() {
 }
 
 void GameMan::OyajiTextInit(int, int complaintId) {
-    if (propertyWindow) engine::log("propertyWindow must be nil");
+    if (propertyWindow) engine::logWarning("propertyWindow must be nil");
     FontWindow* window = CreateWindow(WindowRequest(WINDOW_OYAJI_TEXT, complaintId));
     if (!window) return;   // logged; the notes stay as they are, back button and all
     EnterMenu(MENU_OYAJI_TEXT);

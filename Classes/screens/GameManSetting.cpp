@@ -62,7 +62,7 @@ void GameMan::SettingMenuInit() {
         const bool help = tag == HELP_TAG;
         engine::Button* button = corva::Util::createButton(help ? "btn12.png" : buttonPicture(isOn(*this, tag)));
         if (!button) {
-            engine::log("GameMan: the picture of setting button %d is missing; the button is left out", tag);
+            engine::logWarning("GameMan: the picture of setting button %d is missing; the button is left out", tag);
             continue;
         }
         button->setPosition(help ? HELP_X : SWITCH_X, rowY(tag));

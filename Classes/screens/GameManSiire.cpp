@@ -33,7 +33,7 @@ PlayerRecordData& record() {
 int stockingPrice(int food) {
     const int price = Food::GetPrice(food);
     if (price >= 0) return price;
-    engine::log("GameMan: food %d has the cost price %d; stocking it costs 0", food, price);
+    engine::logWarning("GameMan: food %d has the cost price %d; stocking it costs 0", food, price);
     return 0;
 }
 

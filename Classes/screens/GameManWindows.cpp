@@ -146,7 +146,7 @@ FontWindow* GameMan::CreateWindow(const WindowRequest& request) {
         ExecOyajiEvent(request.param);   // an event, not a popup
         return nullptr;
     default:
-        engine::log("GameMan::CreateWindow: no window of kind %d", request.kind);
+        engine::logWarning("GameMan::CreateWindow: no window of kind %d", request.kind);
         return nullptr;
     }
     if (!window) return nullptr;   // the builder logged the unknown id
@@ -163,7 +163,7 @@ FontWindow* GameMan::CreateWindow(const WindowRequest& request) {
         });
         window->AddChild(close, 1);
     } else {
-        engine::log("GameMan::CreateWindow: no close button picture; the back key closes the window");
+        engine::logWarning("GameMan::CreateWindow: no close button picture; the back key closes the window");
     }
     return window;
 }
@@ -172,7 +172,7 @@ FontWindow* GameMan::CreateWindow(const WindowRequest& request) {
 
 FontWindow* GameMan::CreateGuestPropertyBaseWindow(int guestId, int level, const char* title) {
     if (!isKnownGuest(guestId)) {
-        engine::log("GameMan: no guest %d in the content; its window is not shown", guestId);
+        engine::logWarning("GameMan: no guest %d in the content; its window is not shown", guestId);
         return nullptr;
     }
     FontWindow* window = FontWindow::create("win06.png", title, 0, 0, 0, 32, 1);
@@ -190,7 +190,7 @@ FontWindow* GameMan::CreateGuestPropertyWindow(int guestId, int level) {
 FontWindow* GameMan::CreateTextPropertyWindow(int complaintId) {
     const GuchiDTO complaint = BalloonMan::GetBalloonData(complaintId);
     if (complaint.id != complaintId || complaintId == 0) {
-        engine::log("GameMan: no complaint %d in the content; its window is not shown", complaintId);
+        engine::logWarning("GameMan: no complaint %d in the content; its window is not shown", complaintId);
         return nullptr;
     }
     const int level = complaint.levels.empty() ? 0 : complaint.levels.back();
@@ -219,8 +219,8 @@ std::string GameMan::TextIndexPicture(const GuchiDTO& complaint) {
     if (complaint.balloonType >= 0 && complaint.balloonType < asset_names::TEXT_INDEXES) {
         return asset_names::textIndex(complaint.balloonType);
     }
-    engine::log("GameMan: complaint %d has balloon type %d, which has no picture; type 0 stands in", complaint.id,
-                complaint.balloonType);
+    engine::logWarning("GameMan: complaint %d has balloon type %d, which has no picture; type 0 stands in",
+                       complaint.id, complaint.balloonType);
     return asset_names::textIndex(0);
 }
 
@@ -230,7 +230,7 @@ engine::Sprite* GameMan::CreateTextIndexSprite(const GuchiDTO& complaint) {
 
 FontWindow* GameMan::CreateOdenPropertyWindow(int foodId) {
     if (foodId < 0 || foodId >= GameSystemData::getFoodMax()) {
-        engine::log("GameMan: no food %d in the content; its window is not shown", foodId);
+        engine::logWarning("GameMan: no food %d in the content; its window is not shown", foodId);
         return nullptr;
     }
     FontWindow* window = FontWindow::create("win06.png", GameSystemData::getFoodName(foodId).c_str(), 0, 0, 0, 32, 1);

@@ -30,11 +30,11 @@ engine::Texture* Number::GetTexture(int digit) const {
 
 void Number::SetNumber(int newValue) {
     if (!ready) {
-        engine::log("\tError - Number not init yet.");
+        engine::logWarning("\tError - Number not init yet.");
         return;
     }
     if (newValue < 0) {
-        engine::log("Number: %d is negative, showing 0", newValue);
+        engine::logWarning("Number: %d is negative, showing 0", newValue);
         newValue = 0;
     }
     if (newValue == value && !digits.empty()) return;

@@ -74,12 +74,12 @@ void Opening::show(int set) {
     if (pageSet == PAGE_CLOSING) {
         const int id = GameSystemData::getEndingMainEndId(1);
         const EndingDTO story = EndingDAO::getEnding(id);
-        if (story.id == 0) engine::log("Opening: the master data has no closing story (ending with main_end 1)");
+        if (story.id == 0) engine::logWarning("Opening: the master data has no closing story (ending with main_end 1)");
         text = story.text1;
         music = MusicFile(story.bgmId);
     } else {
         text = GameSystemData::getSystemMessage("OPENING_TEXT");
-        if (text.empty()) engine::log("Opening: the master data has no OPENING_TEXT");
+        if (text.empty()) engine::logWarning("Opening: the master data has no OPENING_TEXT");
     }
     PlayMusic(music);
 

@@ -44,7 +44,7 @@ bool QuitDialog::init(Handler onYes, Handler onNo) {
 void QuitDialog::AddMessage() {
     addChild(engine::Sprite::create("message.png"));
     const std::string text = GameSystemData::getSystemMessage("EXIT_TITLE_TEXT");
-    if (text.empty()) engine::log("QuitDialog: the master data has no EXIT_TITLE_TEXT");
+    if (text.empty()) engine::logWarning("QuitDialog: the master data has no EXIT_TITLE_TEXT");
     engine::Label* label = engine::Label::createWithTTF(text, ResourceDef::getFontFamilyName(), TEXT_SIZE);
     label->setTextColor(engine::Color4B(255, 255, 255, 255));
     label->setAlignment(engine::TextHAlignment::CENTER);

@@ -41,7 +41,7 @@ std::string StoryLayer::MusicFile(int bgmId) {
     case 2:
         return "bgm_Ending_Bad.ogg";
     default:
-        engine::log("StoryLayer: no music for bgm_id %d; the music playing goes on", bgmId);
+        engine::logWarning("StoryLayer: no music for bgm_id %d; the music playing goes on", bgmId);
         return "";
     }
 }
@@ -134,7 +134,8 @@ void StoryLayer::AddCloseButton(float y) {
     engine::Button* button = corva::Util::createButton(CLOSE_PICTURE);
     if (!button) {
         // Without a way to close, the story would hold the player for good.
-        engine::log("StoryLayer: the close button picture %s is missing; a bare touch area stands in", CLOSE_PICTURE);
+        engine::logWarning("StoryLayer: the close button picture %s is missing; a bare touch area stands in",
+                           CLOSE_PICTURE);
         button = engine::Button::create("");
         button->setContentSize(CLOSE_AREA);
     }

@@ -29,7 +29,7 @@ constexpr float SCREEN_HALF_WIDTH = 320;         // the game layer's x runs -320
 
 std::string PictureName(int balloonType) {
     if (balloonType < 0 || balloonType >= BALLOON_TYPES) {
-        engine::log("Balloon: unknown balloon type %d; the plain picture is used", balloonType);
+        engine::logWarning("Balloon: unknown balloon type %d; the plain picture is used", balloonType);
         balloonType = 0;
     }
     char name[32];
@@ -128,7 +128,8 @@ void Balloon::Touched() {
     if (guest && guest->id == complaint.characterId) {
         guest->CollectBalloon(complaint, fresh);
     } else {
-        engine::log("Balloon: complaint %d has no guest of its own in seat %d; nobody is billed", complaint.id, seat);
+        engine::logWarning("Balloon: complaint %d has no guest of its own in seat %d; nobody is billed", complaint.id,
+                           seat);
     }
 
     age = 0;

@@ -45,24 +45,24 @@ void BalloonMan::Init() {
         if (complaintId == 0) continue;
         const int seat = r.balloonStateNum[size_t(slot)];
         if (seat < 0 || seat >= PlayerRecordData::SEAT_COUNT) {
-            engine::log("BalloonMan: saved balloon %d has seat %d; not restored", slot, seat);
+            engine::logWarning("BalloonMan: saved balloon %d has seat %d; not restored", slot, seat);
             continue;
         }
         const GuchiDTO complaint = GetBalloonData(complaintId);
         if (complaint.id != complaintId) {
-            engine::log("BalloonMan: saved balloon %d shows complaint %d, which the content lacks; not restored", slot,
-                        complaintId);
+            engine::logWarning("BalloonMan: saved balloon %d shows complaint %d, which the content lacks; not restored",
+                               slot, complaintId);
             continue;
         }
         if (!IsGuestOfContent(complaint.characterId) || r.characterId[size_t(seat)] != complaint.characterId) {
-            engine::log("BalloonMan: saved balloon %d belongs to guest %d, who is not a known guest seated in seat %d; "
-                        "not restored",
-                        slot, complaint.characterId, seat);
+            engine::logWarning("BalloonMan: saved balloon %d belongs to guest %d, who is not a known guest seated in "
+                               "seat %d; not restored",
+                               slot, complaint.characterId, seat);
             continue;
         }
         double age = r.balloonTimeCount[size_t(slot)];
         if (!std::isfinite(age)) {
-            engine::log("BalloonMan: saved balloon %d has no valid age; restored as new", slot);
+            engine::logWarning("BalloonMan: saved balloon %d has no valid age; restored as new", slot);
             age = 0;
         }
         AddText(seat, complaint, age);

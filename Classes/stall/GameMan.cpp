@@ -159,7 +159,7 @@ void GameMan::Setup(engine::Layer* layer, GameShowAdDelegate* delegate) {
 
     PlayerRecordData& r = record();
     if (!std::isfinite(r.foodBalance)) {
-        engine::log("GameMan: the saved pot balance is not a number; the pot starts empty");
+        engine::logWarning("GameMan: the saved pot balance is not a number; the pot starts empty");
         r.foodBalance = 0;
     }
     CreatePotSprites();
@@ -314,7 +314,7 @@ void GameMan::Update(float frameSeconds) {
         TellSaveNews();
         DrainPot(stallSeconds);
     } catch (const std::exception& e) {
-        engine::log("a standard exception was caught, with message '%s'", e.what());
+        engine::logWarning("a standard exception was caught, with message '%s'", e.what());
     }
 
     if (mode == MODE_PLAY) PlayerRecord::getInstance()->AutoSave(stallSeconds);
@@ -470,7 +470,7 @@ void GameMan::UpdatePotSprite() {
     std::vector<int> foods;
     if (balance > 0) {
         foods = PotFoods();
-        if (foods.empty()) engine::log("GameMan: the pot has time left but no food; it shows empty");
+        if (foods.empty()) engine::logWarning("GameMan: the pot has time left but no food; it shows empty");
     }
     const int level = PotLevel(balance);
     for (int i = 0; i < POT_SPRITE_COUNT; ++i) {
@@ -498,7 +498,7 @@ std::vector<std::string> GameMan::PotPictures() {
 
 int GameMan::Range(int a, int b) {
     if (b <= a) {
-        engine::log("GameMan::Range: empty range [%d, %d)", a, b);
+        engine::logWarning("GameMan::Range: empty range [%d, %d)", a, b);
         return a;
     }
     return std::uniform_int_distribution<int>(a, b - 1)(random);

@@ -91,7 +91,7 @@ std::vector<int> StallServices::PotFoods() {
     for (auto slot = r.foodStock.rbegin(); slot != r.foodStock.rend(); ++slot) {
         if (*slot == Food::EMPTY_SLOT) continue;
         if (*slot < 0 || *slot >= GameSystemData::getFoodMax()) {
-            engine::log("GameMan: the pot's stock holds food %d, which the content lacks", *slot);
+            engine::logWarning("GameMan: the pot's stock holds food %d, which the content lacks", *slot);
             continue;
         }
         foods.push_back(*slot);
@@ -108,7 +108,7 @@ int GameMan::payGuestMoney() {
 int GameMan::payGuestMoney(int seat) {
     Guest* guest = guestMan->GetGuest(seat);
     if (!guest) {
-        engine::log("GameMan: no guest in seat %d to pay", seat);
+        engine::logWarning("GameMan: no guest in seat %d to pay", seat);
         return 0;
     }
     const int amount = guest->GetCharge();

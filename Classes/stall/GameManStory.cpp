@@ -143,7 +143,7 @@ void GameMan::ExecOyajiEvent(int guestId) {
     const auto& seats = record().characterId;
     const auto seat = std::find(seats.begin(), seats.end(), guestId);
     if (seat == seats.end()) {
-        engine::log("GameMan: the owner's advice for guest %d finds it no longer seated", guestId);
+        engine::logWarning("GameMan: the owner's advice for guest %d finds it no longer seated", guestId);
         return;
     }
     StartOyajiEvent(guestId, int(seat - seats.begin()));
@@ -218,7 +218,7 @@ void GameMan::ExecEnding(int guestId) {
 void GameMan::showEnding(int endingId) {
     if (EndingDAO::getEnding(endingId).id == 0) {
         // Nothing to show; the story goes on as if the ending had been watched.
-        engine::log("GameMan: the content has no ending %d; it is skipped", endingId);
+        engine::logWarning("GameMan: the content has no ending %d; it is skipped", endingId);
         FollowEnding();
         return;
     }

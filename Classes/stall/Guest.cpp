@@ -89,8 +89,8 @@ void Guest::InitSprite() {
 
 void Guest::SetStatus(int savedStatus) {
     if (!std::isfinite(stateTime) || !std::isfinite(interval) || std::fabs(interval) > SANE_INTERVAL) {
-        engine::log("Guest: seat %d's saved clocks (%g, %g) are not usable; they restart at 0", seat,
-                    stateTime, interval);
+        engine::logWarning("Guest: seat %d's saved clocks (%g, %g) are not usable; they restart at 0", seat,
+                           stateTime, interval);
         stateTime = 0;
         interval = 0;
     }
@@ -364,7 +364,7 @@ engine::Sprite* Guest::CreateMainSprite(int id, int level) {
     const std::string name = GetGuestFileName(id, level);
     engine::Sprite* picture = engine::FileUtils::getInstance()->isFileExist(name) ? engine::Sprite::create(name) : nullptr;
     if (!picture || !picture->getTexture()) {
-        engine::log("Guest Sprite null: %s", name.c_str());
+        engine::logWarning("Guest Sprite null: %s", name.c_str());
         return nullptr;
     }
     picture->setAnchorPoint(engine::Vec2(0.5f, 0));
@@ -382,7 +382,7 @@ engine::Sprite* Guest::CreateSheetSprite(int id, int level) {
                                          asset_names::guestSheet(id / GUESTS_PER_SHEET + 1))
                                    : nullptr;
     if (!texture) {
-        engine::log("Guest: no guest sheet for character %d", id);
+        engine::logWarning("Guest: no guest sheet for character %d", id);
         return nullptr;
     }
     return engine::Sprite::createWithTexture(texture, GetIndexRect(id, level));
@@ -401,7 +401,7 @@ engine::Sprite* Guest::CreateProfileSprite(int id, int level) {
 engine::Sprite* Guest::CreateIconSprite(int id) {
     engine::Texture* icons = id >= 0 ? engine::Director::getInstance()->getTextureCache()->addImage(ICON_SHEET) : nullptr;
     if (!icons) {
-        engine::log("Guest: no icon sheet for character %d", id);
+        engine::logWarning("Guest: no icon sheet for character %d", id);
         return nullptr;
     }
     const engine::Rect rect(float(id % ICONS_PER_ROW) * ICON_SIZE, float(id / ICONS_PER_ROW) * ICON_SIZE, ICON_SIZE,

@@ -40,9 +40,9 @@ void GuestMan::Init() {
         if (id == -1) continue;
         const int status = r.status[size_t(seat)];
         if (!contains(cast, id) || status < Guest::STATUS_FADE_IN || status > Guest::STATUS_ENDING) {
-            engine::log("GuestMan: seat %d holds character %d in status %d, which the game does not know; the seat is "
-                        "emptied",
-                        seat, id, status);
+            engine::logWarning("GuestMan: seat %d holds character %d in status %d, which the game does not know; the "
+                               "seat is emptied",
+                               seat, id, status);
             r.characterId[size_t(seat)] = -1;
             r.status[size_t(seat)] = Guest::STATUS_GONE;
             continue;

@@ -28,7 +28,7 @@ bool Action::isDone() const { return true; }
 // --- FiniteTimeAction -----------------------------------------------------
 
 void FiniteTimeAction::setDuration(float d) {
-    if (!(d >= 0)) log("Action: duration %g is not a time; using 0", static_cast<double>(d));
+    if (!(d >= 0)) logWarning("Action: duration %g is not a time; using 0", static_cast<double>(d));
     duration = d > 0 ? d : 0;
 }
 

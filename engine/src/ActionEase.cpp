@@ -16,7 +16,7 @@ constexpr float kDefaultElasticPeriod = 0.3f;
 
 bool ActionEase::init(ActionInterval* action) {
     if (!action) {
-        log("Ease: no action to ease");
+        logWarning("Ease: no action to ease");
         return false;
     }
     inner = action;
@@ -40,7 +40,7 @@ void ActionEase::update(float t) {
 
 bool EaseRateAction::init(ActionInterval* action, float r) {
     if (!(r > 0)) {
-        log("Ease: rate %g must be positive; using 1", static_cast<double>(r));
+        logWarning("Ease: rate %g must be positive; using 1", static_cast<double>(r));
         r = 1;
     }
     rate = r;
@@ -95,8 +95,8 @@ EaseElasticOut* EaseElasticOut::create(ActionInterval* action, float p) {
 
 bool EaseElasticOut::init(ActionInterval* action, float p) {
     if (!(p > 0)) {
-        log("EaseElasticOut: period %g must be positive; using %g", static_cast<double>(p),
-            static_cast<double>(kDefaultElasticPeriod));
+        logWarning("EaseElasticOut: period %g must be positive; using %g", static_cast<double>(p),
+                   static_cast<double>(kDefaultElasticPeriod));
         p = kDefaultElasticPeriod;
     }
     period = p;

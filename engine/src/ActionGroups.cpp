@@ -16,7 +16,7 @@ std::vector<RefPtr<FiniteTimeAction>> collectParts(const std::vector<FiniteTimeA
         if (action) {
             parts.emplace_back(action);
         } else {
-            log("%s: skipping a null action", group);
+            logWarning("%s: skipping a null action", group);
         }
     }
     return parts;
@@ -108,7 +108,7 @@ Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
 
 bool Repeat::init(FiniteTimeAction* action, unsigned n) {
     if (!action) {
-        log("Repeat: no action to repeat");
+        logWarning("Repeat: no action to repeat");
         return false;
     }
     inner = action;
@@ -177,7 +177,7 @@ RepeatForever* RepeatForever::create(ActionInterval* action) { return createAuto
 
 bool RepeatForever::init(ActionInterval* action) {
     if (!action) {
-        log("RepeatForever: no action to repeat");
+        logWarning("RepeatForever: no action to repeat");
         return false;
     }
     inner = action;

@@ -93,11 +93,11 @@ ActionManager::~ActionManager() { removeAllActions(); }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) {
-        log("ActionManager: addAction needs an action and a target");
+        logWarning("ActionManager: addAction needs an action and a target");
         return;
     }
     if (action->getTarget()) {
-        log("ActionManager: the action is already running; clone it to run it twice");
+        logWarning("ActionManager: the action is already running; clone it to run it twice");
         return;
     }
     TargetActions* entry = state->find(target);

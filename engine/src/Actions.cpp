@@ -53,7 +53,7 @@ void MoveTo::setRange(const Vec2& current) {
 JumpBy* JumpBy::create(float d, const Vec2& by, float h, int n) { return createAutoreleased<JumpBy>(d, by, h, n); }
 
 bool JumpBy::init(float d, const Vec2& by, float h, int n) {
-    if (n < 0) log("JumpBy: negative jump count %d, moving without jumping", n);
+    if (n < 0) logWarning("JumpBy: negative jump count %d, moving without jumping", n);
     height = h;
     jumps = std::max(n, 0);
     return MoveBy::init(d, by);
@@ -102,7 +102,7 @@ ScaleBy* ScaleBy::clone() const { return create(duration, factor.x, factor.y); }
 
 ScaleBy* ScaleBy::reverse() const {
     if (factor.x == 0 || factor.y == 0) {
-        log("ScaleBy: a scale by 0 has no reverse");
+        logWarning("ScaleBy: a scale by 0 has no reverse");
         return nullptr;
     }
     return create(duration, 1 / factor.x, 1 / factor.y);

@@ -156,7 +156,7 @@ void AppLoop::hostCode(int code) {
     if (hostCodes) {
         hostCodes(code);
     } else {
-        log("AppLoop: host code %d dropped, no host listens", code);
+        logWarning("AppLoop: host code %d dropped, no host listens", code);
     }
 }
 

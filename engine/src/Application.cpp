@@ -39,6 +39,7 @@ struct Application::State {
     State(Application* owner, ApplicationConfig c, std::unique_ptr<AppBackend> b)
         : app(owner), config(std::move(c)), backend(std::move(b)) {}
 
+    void setUpWritablePath();
     bool installServices();
     void close();
     /// False (logged) before a successful open().
@@ -57,11 +58,23 @@ Application::~Application() { state->close(); }
 // --- Opening ----------------------------------------------------------------
 
 bool Application::open() {
+    // The writable directory first: the backend reads the settings (the window's size).
+    state->setUpWritablePath();
     if (!state->backend->open(state->config, state->lifecycle) || !state->installServices()) {
         state->close();
         return false;
     }
     return true;
+}
+
+void Application::State::setUpWritablePath() {
+    const std::string writable = config.writablePath.empty() ? backend->preferencePath(config.title)
+                                                             : config.writablePath;
+    if (writable.empty()) return;
+    FileUtils* files = FileUtils::getInstance();
+    if (!files->createDirectory(writable))
+        logError("Application: cannot create the writable directory %s", writable.c_str());
+    files->setWritablePath(writable);
 }
 
 bool Application::State::installServices() {
@@ -72,17 +85,10 @@ bool Application::State::installServices() {
     if (!config.assetRoot.empty()) {
         std::error_code error;
         if (!std::filesystem::is_directory(config.assetRoot, error)) {
-            log("Application: asset directory %s not found", config.assetRoot.c_str());
+            logError("Application: asset directory %s not found", config.assetRoot.c_str());
             return false;
         }
         files->setDefaultResourceRootPath(config.assetRoot);
-    }
-    const std::string writable = config.writablePath.empty() ? backend->preferencePath(config.title)
-                                                             : config.writablePath;
-    if (!writable.empty()) {
-        if (!files->createDirectory(writable))
-            log("Application: cannot create the writable directory %s", writable.c_str());
-        files->setWritablePath(writable);
     }
     // Without sound the program still runs: the audio engine then plays nothing.
     std::unique_ptr<AudioDevice> sound = backend->openAudio();
@@ -120,7 +126,7 @@ int Application::runScript(std::vector<ScriptCommand> script) {
 }
 
 bool Application::State::isOpen() const {
-    if (!renderer) log("Application: run before a successful open()");
+    if (!renderer) logError("Application: run before a successful open()");
     return renderer != nullptr;
 }
 
@@ -136,7 +142,7 @@ void Application::setHostCodeHandler(std::function<void(int)> handler) { state->
 
 bool Application::saveScreenshot(const std::string& path) {
     if (!state->renderer) {
-        log("Application: no renderer for the screenshot %s", path.c_str());
+        logError("Application: no renderer for the screenshot %s", path.c_str());
         return false;
     }
     const size_t slash = path.find_last_of('/');

@@ -45,7 +45,7 @@ float clampVolume(float volume) {
 /// The full path of an existing sound file, or "" after one log line naming it.
 std::string locate(const std::string& file) {
     std::string fullPath = FileUtils::getInstance()->fullPathForFilename(file);
-    if (fullPath.empty()) log("AudioEngine: cannot find '%s'", file.c_str());
+    if (fullPath.empty()) logWarning("AudioEngine: cannot find '%s'", file.c_str());
     return fullPath;
 }
 

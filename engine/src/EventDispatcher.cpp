@@ -72,7 +72,7 @@ EventDispatcher::~EventDispatcher() {
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
     if (!node) {
-        log("EventDispatcher: scene-graph listener without a node; not added");
+        logWarning("EventDispatcher: scene-graph listener without a node; not added");
         return;
     }
     registerListener(listener, node, 0);
@@ -80,7 +80,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority) {
     if (priority == 0) {
-        log("EventDispatcher: fixed priority 0 is reserved for scene-graph listeners; not added");
+        logWarning("EventDispatcher: fixed priority 0 is reserved for scene-graph listeners; not added");
         return;
     }
     registerListener(listener, nullptr, priority);
@@ -95,11 +95,11 @@ EventListenerCustom* EventDispatcher::addCustomEventListener(const std::string& 
 
 void EventDispatcher::registerListener(EventListener* listener, Node* node, int priority) {
     if (!listener) {
-        log("EventDispatcher: null listener; not added");
+        logWarning("EventDispatcher: null listener; not added");
         return;
     }
     if (listener->registered) {
-        log("EventDispatcher: listener is already registered; not added again");
+        logWarning("EventDispatcher: listener is already registered; not added again");
         return;
     }
     listener->registered = true;
@@ -279,7 +279,7 @@ void EventDispatcher::forgetTouch(const Touch* touch) {
 void EventDispatcher::handleTouchBegan(int id, const Vec2& location) {
     auto down = state->touches.find(id);
     if (down != state->touches.end()) {
-        log("EventDispatcher: touch %d began again before it ended; cancelling the first", id);
+        logWarning("EventDispatcher: touch %d began again before it ended; cancelling the first", id);
         handleTouchCancelled(id, down->second->getLocation());
     }
     RefPtr<Touch> touch(Touch::create(id, location));

@@ -142,12 +142,12 @@ bool FileUtils::isDirectoryExist(const std::string& path) const {
 std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& filename) const {
     const std::string fullPath = fullPathForFilename(filename);
     if (fullPath.empty()) {
-        log("FileUtils: cannot find '%s'", filename.c_str());
+        logWarning("FileUtils: cannot find '%s'", filename.c_str());
         return {};
     }
     std::vector<unsigned char> data;
     if (!currentDevice()->readFile(fullPath, data)) {
-        log("FileUtils: cannot read '%s'", fullPath.c_str());
+        logWarning("FileUtils: cannot read '%s'", fullPath.c_str());
         data.clear();
     }
     return data;
@@ -168,7 +168,8 @@ void FileUtils::setWritablePath(const std::string& dir) {
         std::error_code error;
         const std::filesystem::path resolved = std::filesystem::absolute(dir, error);
         if (error) {
-            log("FileUtils: cannot resolve the writable directory '%s' (%s)", dir.c_str(), error.message().c_str());
+            logError("FileUtils: cannot resolve the writable directory '%s' (%s)", dir.c_str(),
+                     error.message().c_str());
         } else {
             absolute = resolved.lexically_normal().string();
         }
@@ -201,14 +202,14 @@ bool FileUtils::writeBytes(const char* bytes, size_t size, const std::string& pa
         const int error = errno;
         if (fd >= 0) ::close(fd);
         ::unlink(temp.c_str());
-        log("FileUtils: cannot write '%s' (%s: %s)", path.c_str(), step, std::strerror(error));
+        logWarning("FileUtils: cannot write '%s' (%s: %s)", path.c_str(), step, std::strerror(error));
         return false;
     };
 
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         const int error = errno;
-        log("FileUtils: cannot write '%s' (create %s: %s)", path.c_str(), temp.c_str(), std::strerror(error));
+        logWarning("FileUtils: cannot write '%s' (create %s: %s)", path.c_str(), temp.c_str(), std::strerror(error));
         return false;
     }
     size_t written = 0;
@@ -229,14 +230,14 @@ bool FileUtils::createDirectory(const std::string& path) const {
     std::error_code error;
     std::filesystem::create_directories(path, error);
     if (std::filesystem::is_directory(path, error)) return true;
-    log("FileUtils: cannot create directory '%s'", path.c_str());
+    logWarning("FileUtils: cannot create directory '%s'", path.c_str());
     return false;
 }
 
 bool FileUtils::removeFile(const std::string& path) const {
     std::error_code error;
     const bool removed = std::filesystem::remove(path, error);
-    if (error) log("FileUtils: cannot remove '%s' (%s)", path.c_str(), error.message().c_str());
+    if (error) logWarning("FileUtils: cannot remove '%s' (%s)", path.c_str(), error.message().c_str());
     return removed;
 }
 
@@ -248,7 +249,7 @@ bool FileUtils::isFileAtPath(const std::string& path) const {
 bool FileUtils::renameFile(const std::string& from, const std::string& to) const {
     if (std::rename(from.c_str(), to.c_str()) == 0) return true;
     const int error = errno;
-    log("FileUtils: cannot rename '%s' to '%s' (%s)", from.c_str(), to.c_str(), std::strerror(error));
+    logWarning("FileUtils: cannot rename '%s' to '%s' (%s)", from.c_str(), to.c_str(), std::strerror(error));
     return false;
 }
 

@@ -114,7 +114,7 @@ void Waves::startWithTarget(Node* t) {
     if (GridNode* g = grid()) {
         g->activateGrid(gridSize);
     } else {
-        log("Waves runs on a GridNode only; the target is left as it is");
+        logWarning("Waves runs on a GridNode only; the target is left as it is");
     }
 }
 

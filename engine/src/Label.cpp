@@ -16,12 +16,12 @@ namespace {
 RefPtr<Font> openFont(const std::string& fontFile, float fontSize) {
     std::string fullPath = FileUtils::getInstance()->fullPathForFilename(fontFile);
     if (fullPath.empty()) {
-        log("font not found: %s", fontFile.c_str());
+        logWarning("font not found: %s", fontFile.c_str());
         return {};
     }
     Renderer* renderer = Director::getInstance()->getRenderer();
     if (!renderer) {
-        log("cannot open font %s: no renderer", fontFile.c_str());
+        logWarning("cannot open font %s: no renderer", fontFile.c_str());
         return {};
     }
     return renderer->openFont(fullPath, fontSize);

@@ -30,20 +30,49 @@ std::string format(const char* fmt, va_list args) {
     return text;
 }
 
+void write(LogLevel level, const char* fmt, va_list args) {
+    const std::string line = format(fmt, args);
+    std::lock_guard<std::mutex> lock(sinkMutex());
+    if (currentSink()) {
+        currentSink()(level, line);
+    } else {
+        std::fprintf(stderr, "%s\n", line.c_str());
+    }
+}
+
 }  // namespace
 
 void log(const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);
-    const std::string line = format(fmt, args);
+    write(LogLevel::INFO, fmt, args);
     va_end(args);
+}
 
-    std::lock_guard<std::mutex> lock(sinkMutex());
-    if (currentSink()) {
-        currentSink()(line);
-    } else {
-        std::fprintf(stderr, "%s\n", line.c_str());
+void logWarning(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    write(LogLevel::WARNING, fmt, args);
+    va_end(args);
+}
+
+void logError(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    write(LogLevel::ERROR, fmt, args);
+    va_end(args);
+}
+
+const char* logLevelName(LogLevel level) {
+    switch (level) {
+    case LogLevel::WARNING:
+        return "warning";
+    case LogLevel::ERROR:
+        return "error";
+    case LogLevel::INFO:
+        break;
     }
+    return "info";
 }
 
 LogSink setLogSink(LogSink sink) {
@@ -53,9 +82,9 @@ LogSink setLogSink(LogSink sink) {
 }
 
 LogCapture::LogCapture() {
-    previous = setLogSink([this](const std::string& line) {
+    previous = setLogSink([this](LogLevel level, const std::string& line) {
         std::lock_guard<std::mutex> lock(mutex);
-        captured.push_back(line);
+        captured.push_back({level, line});
     });
 }
 
@@ -65,14 +94,21 @@ LogCapture::~LogCapture() {
 
 std::vector<std::string> LogCapture::lines() const {
     std::lock_guard<std::mutex> lock(mutex);
-    return captured;
+    std::vector<std::string> texts;
+    texts.reserve(captured.size());
+    for (const Line& line : captured) texts.push_back(line.text);
+    return texts;
 }
 
-size_t LogCapture::count(const std::string& text) const {
+size_t LogCapture::count(const std::string& text) const { return countAt(text, std::nullopt); }
+
+size_t LogCapture::count(const std::string& text, LogLevel level) const { return countAt(text, level); }
+
+size_t LogCapture::countAt(const std::string& text, std::optional<LogLevel> level) const {
     std::lock_guard<std::mutex> lock(mutex);
     size_t n = 0;
-    for (const std::string& line : captured) {
-        if (line.find(text) != std::string::npos) ++n;
+    for (const Line& line : captured) {
+        if ((!level || line.level == *level) && line.text.find(text) != std::string::npos) ++n;
     }
     return n;
 }

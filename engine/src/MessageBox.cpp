@@ -17,7 +17,7 @@ void showMessageBox(const std::string& message, const std::string& title) {
     if (presenter()) {
         presenter()(message, title);
     } else {
-        log("Message box '%s': %s", title.c_str(), message.c_str());
+        logError("Message box '%s': %s", title.c_str(), message.c_str());
     }
 }
 

@@ -43,18 +43,18 @@ void Renderer::beginFrame(const Color4B& clearColor) {
 void Renderer::endFrame() {
     if (targets.empty() && clips.empty()) return;
     if (!targets.empty()) {
-        log("%zu render target(s) left pushed at the end of a frame", targets.size());
+        logWarning("%zu render target(s) left pushed at the end of a frame", targets.size());
         targets.clear();
         device.setTarget(nullptr);
     }
-    if (!clips.empty()) log("%zu clip(s) left pushed at the end of a frame", clips.size());
+    if (!clips.empty()) logWarning("%zu clip(s) left pushed at the end of a frame", clips.size());
     clips.clear();
     device.setClip(nullptr);
 }
 
 bool Renderer::saveScreenshot(const std::string& path) {
     if (!targets.empty()) {
-        log("screenshot %s skipped: a render target is still pushed", path.c_str());
+        logWarning("screenshot %s skipped: a render target is still pushed", path.c_str());
         return false;
     }
     return device.saveScreenshot(path);
@@ -144,7 +144,7 @@ void Renderer::pushClip(const Rect& rect) {
 
 void Renderer::popClip() {
     if (clips.size() <= firstClipOfTarget()) {
-        log("popClip without a clip pushed in the current target");
+        logWarning("popClip without a clip pushed in the current target");
         return;
     }
     clips.pop_back();
@@ -163,7 +163,7 @@ bool Renderer::clippedAway() const {
 RefPtr<Texture> Renderer::fitTargetTexture(const RefPtr<Texture>& current, int width, int height) {
     if (current && current->getPixelsWide() == width && current->getPixelsHigh() == height) return current;
     if (width <= 0 || height <= 0) {
-        log("render target of %d x %d pixels refused", width, height);
+        logWarning("render target of %d x %d pixels refused", width, height);
         return {};
     }
     return device.createTargetTexture(width, height);
@@ -178,12 +178,12 @@ void Renderer::pushRenderTarget(Texture& target, const Color4B& clearColor) {
 
 Texture* Renderer::popRenderTarget() {
     if (targets.empty()) {
-        log("popRenderTarget without a pushed target");
+        logWarning("popRenderTarget without a pushed target");
         return nullptr;
     }
     const PushedTarget done = targets.back();
     if (clips.size() > done.firstClip) {
-        log("%zu clip(s) left pushed in a render target", clips.size() - done.firstClip);
+        logWarning("%zu clip(s) left pushed in a render target", clips.size() - done.firstClip);
         clips.resize(done.firstClip);
     }
     targets.pop_back();

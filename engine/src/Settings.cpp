@@ -106,7 +106,7 @@ std::string formatNumber(const char* format, double value) {
 }
 
 void logMismatch(const std::string& key, const std::string& text, const char* type) {
-    log("Settings: '%s' holds '%s', not %s; using the default", key.c_str(), text.c_str(), type);
+    logWarning("Settings: '%s' holds '%s', not %s; using the default", key.c_str(), text.c_str(), type);
 }
 
 }  // namespace
@@ -133,7 +133,7 @@ void Settings::loadIfNeeded() {
     if (!local.fileExists(filePath)) {
         std::error_code error;
         if (std::filesystem::exists(filePath, error)) {
-            log("Settings: '%s' is not a regular file; starting with defaults", filePath.c_str());
+            logWarning("Settings: '%s' is not a regular file; starting with defaults", filePath.c_str());
         }
         return;
     }
@@ -145,12 +145,12 @@ void Settings::loadIfNeeded() {
     }
     std::vector<unsigned char> data;
     if (!local.readFile(filePath, data)) {
-        log("Settings: cannot read '%s'; starting with defaults", filePath.c_str());
+        logWarning("Settings: cannot read '%s'; starting with defaults", filePath.c_str());
         return;
     }
     if (!parse(std::string(data.begin(), data.end()), values)) {
         values.clear();
-        log("Settings: '%s' is corrupt; starting with defaults", filePath.c_str());
+        logWarning("Settings: '%s' is corrupt; starting with defaults", filePath.c_str());
     }
 }
 
@@ -159,12 +159,13 @@ void Settings::setAside(unsigned long long bytes) {
     std::error_code error;
     std::filesystem::rename(filePath, aside, error);
     if (error) {
-        log("Settings: '%s' is %llu bytes, over the %lu a settings file may have, and cannot be renamed to '%s' "
-            "(%s); starting with defaults, the next flush replaces it",
-            filePath.c_str(), bytes, MAX_FILE_BYTES, aside.c_str(), error.message().c_str());
+        logWarning("Settings: '%s' is %llu bytes, over the %lu a settings file may have, and cannot be renamed to '%s' "
+                   "(%s); starting with defaults, the next flush replaces it",
+                   filePath.c_str(), bytes, MAX_FILE_BYTES, aside.c_str(), error.message().c_str());
         return;
     }
-    log("Settings: '%s' is %llu bytes, over the %lu a settings file may have; kept as '%s', starting with defaults",
+    logWarning(
+        "Settings: '%s' is %llu bytes, over the %lu a settings file may have; kept as '%s', starting with defaults",
         filePath.c_str(), bytes, MAX_FILE_BYTES, aside.c_str());
 }
 

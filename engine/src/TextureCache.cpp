@@ -31,7 +31,7 @@ std::unique_ptr<DecodedPicture> readPicture(Renderer& renderer, const std::strin
     std::vector<unsigned char> bytes = FileUtils::getInstance()->getDataFromFile(fullPath);
     if (bytes.empty()) {
         // FileUtils logs a failed read but not an empty file, which is no picture either.
-        log("cannot load image %s: no data", fileName.c_str());
+        logWarning("cannot load image %s: no data", fileName.c_str());
         return {};
     }
     return renderer.decode(bytes, fileName);   // logs why when it cannot
@@ -76,7 +76,7 @@ Texture* TextureCache::addImage(const std::string& fileName) {
     FileUtils* files = FileUtils::getInstance();
     std::string fullPath = files->fullPathForFilename(fileName);
     if (fullPath.empty()) {
-        log("image not found: %s", fileName.c_str());
+        logWarning("image not found: %s", fileName.c_str());
         return nullptr;
     }
     auto cached = textures.find(fullPath);
@@ -93,7 +93,7 @@ Texture* TextureCache::addImage(const std::string& fileName) {
     }
     Renderer* renderer = Director::getInstance()->getRenderer();
     if (!renderer) {
-        log("cannot load image %s: no renderer", fileName.c_str());
+        logWarning("cannot load image %s: no renderer", fileName.c_str());
         return nullptr;
     }
     std::unique_ptr<DecodedPicture> picture;

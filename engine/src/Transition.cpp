@@ -12,7 +12,7 @@ namespace engine {
 
 bool TransitionScene::initWithDuration(float d, Scene* scene) {
     if (!scene) {
-        log("a transition needs a scene to go to");
+        logWarning("a transition needs a scene to go to");
         return false;
     }
     if (!Scene::init()) return false;

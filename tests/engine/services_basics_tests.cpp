@@ -15,19 +15,26 @@
 
 using engine::LogCapture;
 
-TEST(LogTest, OneLinePerCallCapturedAndRestored) {
-    std::vector<std::string> outer;
-    engine::LogSink previous = engine::setLogSink([&](const std::string& line) { outer.push_back(line); });
+TEST(LogTest, OneLinePerCallAtItsLevelCapturedAndRestored) {
+    std::vector<std::pair<engine::LogLevel, std::string>> outer;
+    engine::LogSink previous =
+        engine::setLogSink([&](engine::LogLevel level, const std::string& line) { outer.emplace_back(level, line); });
     {
         LogCapture capture;
         engine::log("missing %s (%d bytes)", "a.png", 12);
-        engine::log("trailing newline\n");
-        EXPECT_EQ(capture.lines(), (std::vector<std::string>{"missing a.png (12 bytes)", "trailing newline"}));
-        EXPECT_EQ(capture.count("a.png"), 1u);
+        engine::logWarning("trailing newline\n");
+        engine::logError("cannot write %s", "a.png");
+        EXPECT_EQ(capture.lines(),
+                  (std::vector<std::string>{"missing a.png (12 bytes)", "trailing newline", "cannot write a.png"}));
+        EXPECT_EQ(capture.count("a.png"), 2u);
+        EXPECT_EQ(capture.count("a.png", engine::LogLevel::INFO), 1u);
+        EXPECT_EQ(capture.count("a.png", engine::LogLevel::ERROR), 1u);
+        EXPECT_EQ(capture.count("newline", engine::LogLevel::WARNING), 1u);
+        EXPECT_EQ(capture.count("newline", engine::LogLevel::ERROR), 0u);
     }
-    engine::log("after");
+    engine::logWarning("after");
     engine::setLogSink(std::move(previous));
-    EXPECT_EQ(outer, std::vector<std::string>{"after"});
+    EXPECT_EQ(outer, (std::vector<std::pair<engine::LogLevel, std::string>>{{engine::LogLevel::WARNING, "after"}}));
 }
 
 TEST(LogTest, LinesFromManyThreadsArriveWhole) {

@@ -42,7 +42,7 @@ FuzzDirs::FuzzDirs() : root("oden-fuzz", scratchBase()) {
     writableDir = root.file("writable/");
     fs::create_directories(assetDir);
     fs::create_directories(writableDir);
-    engine::setLogSink([](const std::string&) {});
+    engine::setLogSink([](engine::LogLevel, const std::string&) {});
     auto* files = engine::FileUtils::getInstance();
     files->setDefaultResourceRootPath(assetDir);
     files->setSearchPaths({});

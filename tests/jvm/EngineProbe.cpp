@@ -59,7 +59,7 @@ std::string boolValue(void* data) { return *static_cast<bool*>(data) ? "true" : 
 extern "C" {
 
 JNIEXPORT void JNICALL Java_hosttest_EngineProbe_start(JNIEnv* env, jclass, jstring writableDir) {
-    engine::setLogSink([](const std::string& line) {
+    engine::setLogSink([](engine::LogLevel, const std::string& line) {
         recordedLog += line + "\n";
         std::fprintf(stderr, "%s\n", line.c_str());
     });

@@ -397,7 +397,10 @@ TEST_P(LayoutCheck, EveryScreenKeepsTheRules) {
     EXPECT_GE(buttonsChecked, 20);
 
     const std::vector<KnownFault> known = knownFaults(GetParam().first);
-    for (const auto& [where, faults] : found) {
+    for (const auto& entry : found) {
+        // Named, not bound: clang 14 does not let a lambda capture a structured binding.
+        const auto& where = entry.first;
+        const auto& faults = entry.second;
         const bool isKnown = std::any_of(known.begin(), known.end(), [&](const KnownFault& fault) {
             return where.first == fault.screen && where.second == fault.rule;
         });

@@ -34,6 +34,7 @@ Outcome run(const std::vector<std::string>& args, const std::vector<std::string>
             const std::string& outPath, const std::function<bool()>& killNow, double hangAfter) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) env.push_back(*e);
+    env.push_back("ODEN_VERBOSE=1");   // oden says every log line, which the tests read
     env.insert(env.end(), extraEnv.begin(), extraEnv.end());
     std::vector<char*> argv, envp;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));

@@ -15,8 +15,8 @@ struct Outcome {
     bool exitedOk() const;
 };
 
-/// Runs `args` (args[0] the program's path) with `extraEnv` ("NAME=value") added to this
-/// process's environment, its output and errors into `outPath`. Kills it with SIGKILL after
+/// Runs `args` (args[0] the program's path) with `extraEnv` ("NAME=value") and ODEN_VERBOSE=1
+/// added to this process's environment, its output and errors into `outPath`. Kills it with SIGKILL after
 /// `killAfter` s (negative: never), or as hung after `hangAfter` s.
 Outcome run(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv,
             const std::string& outPath, double killAfter, double hangAfter);

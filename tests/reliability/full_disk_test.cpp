@@ -127,12 +127,18 @@ TEST_F(FullDiskTest, WithNothingFreeTheGamePlaysFromItsSaveWithoutWritingIt) {
     PlayerRecord* record = PlayerRecord::getInstance();
     EXPECT_EQ(record->data.money, 77);
     save(500, true);
-    EXPECT_EQ(log.count("データ保存に失敗"), 1u);
+    save(600, true);
+    // The save is read-only from the start, which reaches the terminal once; the saves that
+    // fail after it are only logged.
+    EXPECT_EQ(log.count("playing from the save without saving", engine::LogLevel::ERROR), 1u);
+    EXPECT_EQ(log.count("データ保存に失敗"), 2u);
+    EXPECT_EQ(log.count("データ保存に失敗", engine::LogLevel::ERROR), 0u);
     EXPECT_EQ(log.count("データベースの作成に失敗しました。"), 0u);
     EXPECT_EQ(SaveNews::take(), SaveNews::News::FAILING);
     engine::Scheduler::runMainThreadTasks();
     EXPECT_EQ(log.count("Message box 'エラー': cannot write the save in " + writable() +
-                        ": No space left on device\nThe game goes on from the save, but nothing will be saved."),
+                            ": No space left on device\nThe game goes on from the save, but nothing will be saved.",
+                        engine::LogLevel::ERROR),
               1u);
     EXPECT_FALSE(engine::Director::getInstance()->isEnding());
     PlayerRecord::destroyInstance();
@@ -201,5 +207,10 @@ TEST_F(FullDiskTest, TheProgramPlaysASessionOnASmallFileSystem) {
         EXPECT_EQ(log.find("データベースの作成に失敗しました。"), std::string::npos) << log;
         EXPECT_EQ(log.find("データ保存に失敗") == std::string::npos, c.saves) << log;
         EXPECT_EQ(log.find("データ保存に成功") != std::string::npos, c.saves) << log;
+        // The log file leaves the room to the save, and says so once.
+        EXPECT_NE(log.find("oden: cannot write the log file " + dir + "log.txt (its disk is nearly full"),
+                  std::string::npos)
+            << log;
+        EXPECT_EQ(log.find("stopped writing the log file"), std::string::npos) << log;
     }
 }

@@ -91,6 +91,10 @@ TEST_P(SaveFaultTest, EachFaultLeavesOneWholeSaveAndTheNextSaveWorks) {
         if (c.fault == Fault::PowerCut) faultvfs::losePower();
         faultvfs::disarm();
         const bool failed = log.count("データ保存に失敗") > 0;
+        // After saves that worked, a failed one reaches the terminal.
+        if (failed) {
+            EXPECT_EQ(log.count("データ保存に失敗", engine::LogLevel::ERROR), 1u);
+        }
 
         EXPECT_EQ(savefile::integrity(userDb()), "ok");
         const std::string onDisk = savefile::dump(userDb());

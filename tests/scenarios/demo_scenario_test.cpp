@@ -106,6 +106,10 @@ TEST_F(DemoScenario, BadScriptsAndArgumentsStopBeforeRunning) {
         {"--assets --headless", 2, "--assets needs a value"},
         {"--scene menu", 2, "--scene needs splash, title or game"},
         {"--scene", 2, "--scene needs splash, title or game"},
+        {"--window", 2, "--window needs WIDTHxHEIGHT, each 120 to 16384"},
+        {"--window 640", 2, "--window needs WIDTHxHEIGHT"},
+        {"--window 0x640", 2, "--window needs WIDTHxHEIGHT"},
+        {"--window 640x1136 --headless", 2, "--headless always draws at 640 x 1136"},
     };
     for (const auto& c : cases) {
         const RunResult run = runOden(c.arguments);

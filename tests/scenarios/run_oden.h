@@ -12,11 +12,12 @@ struct RunResult {
 };
 
 /// Runs oden with the arguments (already quoted where needed), after an optional `env` prefix,
-/// in `workingDirectory` when one is given.
+/// in `workingDirectory` when one is given. It says every log line (ODEN_VERBOSE), which the
+/// tests read.
 inline RunResult runOden(const std::string& arguments, const std::string& environment = "",
                          const std::string& workingDirectory = "") {
     RunResult run;
-    std::string command = environment + " '" + ODEN_EXE + "' " + arguments + " 2>&1";
+    std::string command = "ODEN_VERBOSE=1 " + environment + " '" + ODEN_EXE + "' " + arguments + " 2>&1";
     if (!workingDirectory.empty()) command = "cd '" + workingDirectory + "' && " + command;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;

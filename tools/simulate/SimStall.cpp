@@ -47,7 +47,7 @@ bool SimStall::open(Start start) {
     config.writablePath = writable;
     app = std::make_unique<engine::Application>(config);
     if (!app->open()) {
-        engine::log("simulate: the application did not open on %s", assets.c_str());
+        engine::logError("simulate: the application did not open on %s", assets.c_str());
         return false;
     }
     lifecycle = std::make_unique<AppDelegate>();

@@ -56,7 +56,7 @@ std::vector<DayRow> Simulation::run(int days) {
             progress = row;
         } else if (!seen.stuckSince && day - progress.day >= STUCK_DAYS) {
             seen.stuckSince = progress.day + 1;
-            engine::log("simulate: no progress since day %d", progress.day);
+            engine::logWarning("simulate: no progress since day %d", progress.day);
         }
     }
     daysPlayed += days;
@@ -122,7 +122,7 @@ void Simulation::watchMoney(bool stocked) {
     const int money = SimStall::record().money;
     if (money < lastMoney && !stocked) {
         ++drops;
-        engine::log("simulate: error: the money fell from %d to %d without a pot bought", lastMoney, money);
+        engine::logError("simulate: error: the money fell from %d to %d without a pot bought", lastMoney, money);
     }
     lastMoney = money;
 }

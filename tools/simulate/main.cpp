@@ -99,7 +99,7 @@ int runOne(const Options& o, uint32_t seed, const std::string& dir) {
     std::ofstream logFile(dir + "/log.txt");
     std::mutex logLock;
     int errorLines = 0;
-    engine::setLogSink([&](const std::string& line) {
+    engine::setLogSink([&](engine::LogLevel, const std::string& line) {
         std::lock_guard<std::mutex> lock(logLock);
         logFile << line << '\n';
         if (namesAFault(line)) ++errorLines;

@@ -30,18 +30,18 @@ JniHostBridge::JniHostBridge(JavaVM* vm, std::string activityClass)
 
 bool JniHostBridge::deliver(const std::string& command) {
     if (!isPrintableAscii(command)) {
-        engine::log("JniHostBridge: a command must be printable ASCII; '%s' is not sent", command.c_str());
+        engine::logWarning("JniHostBridge: a command must be printable ASCII; '%s' is not sent", command.c_str());
         return false;
     }
     JNIEnv* env = nullptr;
     if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK || !env) {
-        engine::log("JniHostBridge: this thread is not attached to the Java VM");
+        engine::logWarning("JniHostBridge: this thread is not attached to the Java VM");
         return false;
     }
     // The frame releases the class, the string and anything the call leaves behind.
     if (env->PushLocalFrame(4) != JNI_OK) {
         clearException(env);
-        engine::log("JniHostBridge: no room for local references");
+        engine::logWarning("JniHostBridge: no room for local references");
         return false;
     }
     bool delivered = callActivity(env, command);
@@ -53,24 +53,24 @@ bool JniHostBridge::callActivity(JNIEnv* env, const std::string& command) {
     jclass activity = env->FindClass(activityClass.c_str());
     if (!activity) {
         clearException(env);
-        engine::log("JniHostBridge: class %s not found", activityClass.c_str());
+        engine::logWarning("JniHostBridge: class %s not found", activityClass.c_str());
         return false;
     }
     jmethodID method = env->GetStaticMethodID(activity, METHOD, SIGNATURE);
     if (!method) {
         clearException(env);
-        engine::log("JniHostBridge: %s has no static %s%s", activityClass.c_str(), METHOD, SIGNATURE);
+        engine::logWarning("JniHostBridge: %s has no static %s%s", activityClass.c_str(), METHOD, SIGNATURE);
         return false;
     }
     jstring text = env->NewStringUTF(command.c_str());
     if (!text) {
         clearException(env);
-        engine::log("JniHostBridge: out of memory for the command text");
+        engine::logWarning("JniHostBridge: out of memory for the command text");
         return false;
     }
     env->CallStaticVoidMethod(activity, method, text);
     if (clearException(env)) {
-        engine::log("JniHostBridge: %s.%s threw on '%s'", activityClass.c_str(), METHOD, command.c_str());
+        engine::logWarning("JniHostBridge: %s.%s threw on '%s'", activityClass.c_str(), METHOD, command.c_str());
         return false;
     }
     return true;

@@ -60,7 +60,7 @@ void registerNatives(JNIEnv* env, const std::string& className, std::initializer
     jclass target = env->FindClass(className.c_str());
     if (!target) {
         env->ExceptionClear();
-        engine::log("JNI: host class %s not found; its native callbacks are not registered", className.c_str());
+        engine::logWarning("JNI: host class %s not found; its native callbacks are not registered", className.c_str());
         return;
     }
     for (const Native& native : natives) {
@@ -70,8 +70,8 @@ void registerNatives(JNIEnv* env, const std::string& className, std::initializer
         method.fnPtr = native.function;
         if (env->RegisterNatives(target, &method, 1) != JNI_OK) {
             env->ExceptionClear();
-            engine::log("JNI: %s declares no native %s%s; not registered", className.c_str(), native.name,
-                        native.signature);
+            engine::logWarning("JNI: %s declares no native %s%s; not registered", className.c_str(), native.name,
+                               native.signature);
         }
     }
     env->DeleteLocalRef(target);
@@ -82,7 +82,7 @@ void registerNatives(JNIEnv* env, const std::string& className, std::initializer
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     JNIEnv* env = nullptr;
     if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK || !env) {
-        engine::log("JNI: no JNI 1.6 environment; the host bridge is not set up");
+        engine::logWarning("JNI: no JNI 1.6 environment; the host bridge is not set up");
         return JNI_ERR;
     }
     const std::string framework = std::string(ODEN_JAVA_ROOT) + "/corvabase/";

@@ -1,5 +1,7 @@
 #include "SdlAudioDevice.h"
 
+#include "AlsaErrors.h"
+
 #include "engine/Log.h"
 
 #include <SDL.h>
@@ -164,7 +166,7 @@ bool SdlAudioDevice::playMusic(int id, const std::string& path, float volume) {
     Mix_Music* track = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
     if (!track) {
         musicSlot.cancel();
-        log("AudioEngine: cannot decode '%s' (%s)", path.c_str(), SDL_GetError());
+        logWarning("AudioEngine: cannot decode '%s' (%s)", path.c_str(), SDL_GetError());
         return false;
     }
     if (music) Mix_FreeMusic(music);   // the slot was idle: that track has ended
@@ -172,7 +174,7 @@ bool SdlAudioDevice::playMusic(int id, const std::string& path, float volume) {
     Mix_VolumeMusic(mixerVolume(volume));
     if (Mix_PlayMusic(music, -1) != 0) {
         musicSlot.cancel();
-        log("AudioEngine: cannot play '%s' (%s)", path.c_str(), SDL_GetError());
+        logWarning("AudioEngine: cannot play '%s' (%s)", path.c_str(), SDL_GetError());
         return false;
     }
     if (!musicSlot.assign(id)) report(id);
@@ -192,7 +194,7 @@ bool SdlAudioDevice::playChunk(int id, const std::string& path, bool loop, float
     // The mixer's loop count is the number of extra plays.
     if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
         channels[channel].cancel();
-        log("AudioEngine: cannot play '%s' (%s)", path.c_str(), SDL_GetError());
+        logWarning("AudioEngine: cannot play '%s' (%s)", path.c_str(), SDL_GetError());
         return false;
     }
     if (!channels[channel].assign(id)) report(id);
@@ -220,7 +222,7 @@ Mix_Chunk* SdlAudioDevice::chunkFor(const std::string& path) {
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (!chunk) {
-        log("AudioEngine: cannot decode '%s' (%s)", path.c_str(), SDL_GetError());
+        logWarning("AudioEngine: cannot decode '%s' (%s)", path.c_str(), SDL_GetError());
         return nullptr;
     }
     chunks[path] = chunk;
@@ -289,20 +291,20 @@ void SdlAudioDevice::uncacheAll() {
 
 std::unique_ptr<AudioDevice> openSdlAudioDevice() {
     if (openDevice.load()) {
-        log("AudioEngine: the audio device is already open");
+        logWarning("AudioEngine: the audio device is already open");
         return nullptr;
     }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log("AudioEngine: no audio (%s)", SDL_GetError());
-        return nullptr;
+    quietAlsaErrors();
+    const bool audio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (audio && (Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
+        logWarning("AudioEngine: no OGG decoder (%s); WAV still plays", SDL_GetError());
     }
-    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
-        log("AudioEngine: no OGG decoder (%s); WAV still plays", SDL_GetError());
-    }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        log("AudioEngine: cannot open the audio device (%s)", SDL_GetError());
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (!audio || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        logWarning("AudioEngine: no audio device (%s); playing silently", SDL_GetError());
+        if (audio) {
+            Mix_Quit();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
         return nullptr;
     }
     return std::make_unique<SdlAudioDevice>();

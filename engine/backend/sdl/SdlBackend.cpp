@@ -14,6 +14,8 @@
 #include "engine/AppLifecycle.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/Settings.h"
+#include "engine/WindowSize.h"
 
 #include <SDL.h>
 
@@ -26,6 +28,24 @@ namespace {
 
 constexpr int HEADLESS_WIDTH = 640;
 constexpr int HEADLESS_HEIGHT = 1136;
+// The usable area assumed when SDL cannot tell the display's: a small laptop's.
+constexpr WindowSize FALLBACK_USABLE{1280, 720};
+
+bool isSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// On Linux SDL is asked only for a display the environment names: probing
+// for others makes their libraries print complaints (Wayland's
+// "XDG_RUNTIME_DIR is invalid") on the way to the same answer.
+#if defined(__linux__) && !defined(__ANDROID__)
+bool namesDisplay() { return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY"); }
+bool namesOnlyX11() { return isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY"); }
+#else
+bool namesDisplay() { return true; }
+bool namesOnlyX11() { return false; }
+#endif
 
 class SdlBackend final : public AppBackend {
 public:
@@ -58,6 +78,10 @@ public:
 private:
     bool openSdl(bool headless);
     bool openWindow(const ApplicationConfig& config);
+    /// The window size for this display and the size the user left the window at.
+    static WindowSize fittedWindowSize(const Size& design);
+    /// Keeps the size the user gave the window, for the next start (flushed with the settings).
+    void rememberWindowSize();
     void updateFrameSize();
     Vec2 toDesign(int logicalX, int logicalY) const;
 
@@ -81,19 +105,27 @@ bool SdlBackend::openSdl(bool headless) {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (!headless && !isSet("SDL_VIDEODRIVER")) {
+        if (!namesDisplay()) {
+            logError("Application: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); on a machine "
+                     "without a display run with --headless");
+            return false;
+        }
+        if (namesOnlyX11()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        log("Application: cannot open the display (%s); on a machine without a display run with --headless",
-            SDL_GetError());
+        logError("Application: cannot open the display (%s); on a machine without a display run with --headless",
+                 SDL_GetError());
         return false;
     }
     subsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
     // Without a display SDL falls back to a driver that shows nothing; a
     // window nobody can see is no window, unless that driver was asked for.
     const std::string driver = SDL_GetCurrentVideoDriver();
-    if (!headless && !std::getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy")) {
-        log("Application: no display found (SDL chose its %s driver); on a machine without a display run with "
-            "--headless",
-            driver.c_str());
+    if (!headless && !isSet("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy")) {
+        logError("Application: no display found (SDL chose its %s driver); on a machine without a display run with "
+                 "--headless",
+                 driver.c_str());
         return false;
     }
     return true;
@@ -101,24 +133,25 @@ bool SdlBackend::openSdl(bool headless) {
 
 bool SdlBackend::openWindow(const ApplicationConfig& config) {
     const Size design = Director::getInstance()->getDesignResolutionSize();
-    const int w = config.headless ? HEADLESS_WIDTH : config.windowWidth;
-    const int h = config.headless ? HEADLESS_HEIGHT : config.windowHeight;
-    window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                              SDL_WINDOW_RESIZABLE);
+    const WindowSize size = config.headless     ? WindowSize{HEADLESS_WIDTH, HEADLESS_HEIGHT}
+                            : config.windowSize ? *config.windowSize
+                                                : fittedWindowSize(design);
+    window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                              size.height, SDL_WINDOW_RESIZABLE);
     if (!window) {
-        log("Application: cannot open a window (%s); on a machine without a display run with --headless",
-            SDL_GetError());
+        logError("Application: cannot open a window (%s); on a machine without a display run with --headless",
+                 SDL_GetError());
         return false;
     }
     if (!config.headless) {
         sdlRenderer = SDL_CreateRenderer(window, -1,
                                          SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
                                              SDL_RENDERER_TARGETTEXTURE);
-        if (!sdlRenderer) log("Application: no accelerated renderer (%s); drawing in software", SDL_GetError());
+        if (!sdlRenderer) logWarning("Application: no accelerated renderer (%s); drawing in software", SDL_GetError());
     }
     if (!sdlRenderer) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     if (!sdlRenderer) {
-        log("Application: cannot create a renderer (%s)", SDL_GetError());
+        logError("Application: cannot create a renderer (%s)", SDL_GetError());
         return false;
     }
     // Pictures scaled into the window (and turned) are filtered, not blocky.
@@ -129,6 +162,25 @@ bool SdlBackend::openWindow(const ApplicationConfig& config) {
     fonts = std::make_unique<SdlFontDevice>();
     updateFrameSize();
     return true;
+}
+
+WindowSize SdlBackend::fittedWindowSize(const Size& design) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        logWarning("Application: the display's size is unknown (%s); the window is sized for %d x %d",
+                   SDL_GetError(), FALLBACK_USABLE.width, FALLBACK_USABLE.height);
+        usable = {0, 0, FALLBACK_USABLE.width, FALLBACK_USABLE.height};
+    }
+    return chooseWindowSize({usable.w, usable.h}, {int(design.width), int(design.height)},
+                            Settings::getInstance()->getStringForKey(WINDOW_SIZE_SETTING));
+}
+
+void SdlBackend::rememberWindowSize() {
+    // A maximised or full-screen window says nothing about the size the user likes.
+    if (SDL_GetWindowFlags(window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) return;
+    WindowSize size;
+    SDL_GetWindowSize(window, &size.width, &size.height);
+    Settings::getInstance()->setStringForKey(WINDOW_SIZE_SETTING, formatWindowSize(size));
 }
 
 void SdlBackend::close() {
@@ -169,6 +221,7 @@ void SdlBackend::pollEvents() {
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateFrameSize();
+            if (e.window.event == SDL_WINDOWEVENT_RESIZED) rememberWindowSize();
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) lifecycle->enterBackground();
             if (e.window.event == SDL_WINDOWEVENT_RESTORED) lifecycle->enterForeground();
             break;

@@ -83,7 +83,7 @@ SDL_Texture* SdlFadedCopies::bake(SDL_Texture* source, uint8_t alpha) {
     SDL_QueryTexture(source, nullptr, nullptr, &w, &h);
     SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!copy) {
-        log("cannot make a faded copy of a %d x %d texture: %s", w, h, SDL_GetError());
+        logWarning("cannot make a faded copy of a %d x %d texture: %s", w, h, SDL_GetError());
         return nullptr;
     }
     SDL_ScaleMode filter = SDL_ScaleModeNearest;
@@ -100,7 +100,7 @@ SDL_Texture* SdlFadedCopies::bake(SDL_Texture* source, uint8_t alpha) {
     const bool copied = SDL_RenderCopy(renderer, source, nullptr, nullptr) == 0;
     SDL_SetRenderTarget(renderer, drawingInto);
     if (!copied) {
-        log("cannot make a faded copy of a %d x %d texture: %s", w, h, SDL_GetError());
+        logWarning("cannot make a faded copy of a %d x %d texture: %s", w, h, SDL_GetError());
         SDL_DestroyTexture(copy);
         return nullptr;
     }

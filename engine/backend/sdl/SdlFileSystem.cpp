@@ -40,7 +40,7 @@ bool SdlFileSystem::readFile(const std::string& path, std::vector<unsigned char>
 std::string sdlPrefPath(const std::string& organisation, const std::string& application) {
     char* path = SDL_GetPrefPath(organisation.c_str(), application.c_str());
     if (!path) {
-        log("FileUtils: no writable directory from SDL (%s)", SDL_GetError());
+        logError("FileUtils: no writable directory from SDL (%s)", SDL_GetError());
         return "";
     }
     std::string result = path;

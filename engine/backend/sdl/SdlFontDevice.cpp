@@ -41,7 +41,7 @@ public:
         if (found != outlined.end()) return found->second;
         TTF_Font* handle = openFace(*bytes, size);
         if (!handle) {
-            log("cannot open an outlined font: %s", TTF_GetError());
+            logWarning("cannot open an outlined font: %s", TTF_GetError());
             return nullptr;
         }
         TTF_SetFontOutline(handle, width);
@@ -94,7 +94,7 @@ SDL_Surface* renderLine(TTF_Font* font, const std::string& text, const Color4B& 
 
 SdlFontDevice::SdlFontDevice() {
     initialised = TTF_Init() == 0;
-    if (!initialised) log("cannot initialise SDL_ttf: %s", TTF_GetError());
+    if (!initialised) logWarning("cannot initialise SDL_ttf: %s", TTF_GetError());
 }
 
 SdlFontDevice::~SdlFontDevice() {
@@ -108,7 +108,7 @@ RefPtr<Font> SdlFontDevice::openFont(const std::string& fullPath, float pixelSiz
     auto cached = fonts.find(key);
     if (cached != fonts.end()) return cached->second;
     if (!initialised) {
-        log("cannot open font %s: SDL_ttf is not initialised", fullPath.c_str());
+        logWarning("cannot open font %s: SDL_ttf is not initialised", fullPath.c_str());
         return {};
     }
     Bytes& bytes = files[fullPath];
@@ -116,14 +116,14 @@ RefPtr<Font> SdlFontDevice::openFont(const std::string& fullPath, float pixelSiz
         auto data = std::make_shared<std::vector<unsigned char>>(FileUtils::getInstance()->getDataFromFile(fullPath));
         if (data->empty()) {
             files.erase(fullPath);
-            log("cannot open font %s: the file is missing or empty", fullPath.c_str());
+            logWarning("cannot open font %s: the file is missing or empty", fullPath.c_str());
             return {};
         }
         bytes = data;
     }
     TTF_Font* plain = openFace(*bytes, size);
     if (!plain) {
-        log("cannot open font %s: %s", fullPath.c_str(), TTF_GetError());
+        logWarning("cannot open font %s: %s", fullPath.c_str(), TTF_GetError());
         return {};
     }
     RefPtr<Font> font(new SdlFont(bytes, size, plain));
@@ -150,7 +150,7 @@ Image SdlFontDevice::renderText(const Font& font, const std::vector<TextRun>& ru
         }
         SDL_Surface* glyphs = renderLine(sdlFont.plainHandle(), run.text, style.fill);
         if (!glyphs) {
-            log("cannot render text \"%s\": %s", run.text.c_str(), TTF_GetError());
+            logWarning("cannot render text \"%s\": %s", run.text.c_str(), TTF_GetError());
             continue;
         }
         composite(image, glyphs, x, y, style.fill.a);

@@ -20,11 +20,11 @@ bool headless() {
 
 void showSdlMessageBox(const std::string& message, const std::string& title) {
     if (headless()) {
-        log("Message box '%s': %s", title.c_str(), message.c_str());
+        logError("Message box '%s': %s", title.c_str(), message.c_str());
         return;
     }
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(), nullptr) != 0) {
-        log("Message box '%s': %s (not shown: %s)", title.c_str(), message.c_str(), SDL_GetError());
+        logError("Message box '%s': %s (not shown: %s)", title.c_str(), message.c_str(), SDL_GetError());
     }
 }
 

@@ -114,8 +114,8 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* r, uint32_t targetFormat) : rende
     const Uint32 target = softwareTargetFormat(renderer, targetFormat);
     if (target == SDL_PIXELFORMAT_UNKNOWN) return;   // a windowless renderer whose target was not named
     if (!supports(info, target)) {
-        log("SdlRenderDevice: cannot draw into %s directly; opaque pictures keep SDL's layout",
-            SDL_GetPixelFormatName(target));
+        logWarning("SdlRenderDevice: cannot draw into %s directly; opaque pictures keep SDL's layout",
+                   SDL_GetPixelFormatName(target));
         return;
     }
     opaqueFormat = target;
@@ -138,7 +138,7 @@ size_t SdlRenderDevice::fadedCopyCount() const { return fadedCopies ? fadedCopie
 RefPtr<Texture> SdlRenderDevice::adopt(SDL_Texture* texture, const char* what, bool opaque, bool fixed,
                                        const SDL_Rect* band, int pictureWidth, int pictureHeight) {
     if (!texture) {
-        log("cannot create a texture for %s: %s", what, SDL_GetError());
+        logWarning("cannot create a texture for %s: %s", what, SDL_GetError());
         return {};
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -161,7 +161,8 @@ RefPtr<Texture> SdlRenderDevice::fromPicture(SDL_Surface* picture, const char* n
     SDL_Surface* converted = nullptr;
     if (opaque && opaqueFormat != SDL_PIXELFORMAT_UNKNOWN && picture->format->format != opaqueFormat) {
         converted = SDL_ConvertSurfaceFormat(picture, opaqueFormat, 0);
-        if (!converted) log("cannot convert image %s for drawing (%s); it is drawn as decoded", name, SDL_GetError());
+        if (!converted)
+            logWarning("cannot convert image %s for drawing (%s); it is drawn as decoded", name, SDL_GetError());
     }
     if (!opaque) {
         // Fully transparent borders draw nothing: only the band inside them is stored.
@@ -175,7 +176,7 @@ RefPtr<Texture> SdlRenderDevice::fromPicture(SDL_Surface* picture, const char* n
                 SDL_FreeSurface(inside);
                 return adopt(texture, name, false, true, &band, picture->w, picture->h);
             }
-            log("image %s is stored whole: %s", name, SDL_GetError());
+            logWarning("image %s is stored whole: %s", name, SDL_GetError());
         }
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, converted ? converted : picture);
@@ -186,7 +187,7 @@ RefPtr<Texture> SdlRenderDevice::fromPicture(SDL_Surface* picture, const char* n
 std::unique_ptr<DecodedPicture> SdlRenderDevice::decode(const uint8_t* data, size_t size, const std::string& name) {
     SDL_Surface* picture = IMG_Load_RW(SDL_RWFromConstMem(data, int(size)), 1);
     if (!picture) {
-        log("cannot decode image %s: %s", name.c_str(), IMG_GetError());
+        logWarning("cannot decode image %s: %s", name.c_str(), IMG_GetError());
         return {};
     }
     return std::make_unique<SdlPicture>(picture);
@@ -198,7 +199,7 @@ RefPtr<Texture> SdlRenderDevice::createTexture(const DecodedPicture& picture, co
 
 RefPtr<Texture> SdlRenderDevice::createTexture(const Image& image) {
     if (image.empty() || image.pixels.size() < size_t(image.width) * size_t(image.height) * 4) {
-        log("cannot create a texture from a %d x %d image", image.width, image.height);
+        logWarning("cannot create a texture from a %d x %d image", image.width, image.height);
         return {};
     }
     SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
@@ -332,7 +333,7 @@ bool SdlRenderDevice::saveScreenshot(const std::string& path) {
         ok = crop && IMG_SavePNG(crop, path.c_str()) == 0;
         SDL_FreeSurface(crop);
     }
-    if (!ok) log("cannot save screenshot %s: %s", path.c_str(), SDL_GetError());
+    if (!ok) logError("cannot save screenshot %s: %s", path.c_str(), SDL_GetError());
     SDL_FreeSurface(full);
     return ok;
 }

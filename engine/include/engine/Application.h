@@ -1,10 +1,11 @@
 // The program around the engine: window, devices, input and the main loop.
 //
 // Usage: fill an ApplicationConfig, open(), give the Director its first scene,
-// then run(). open() brings up the platform (AppBackend.h; SDL2 unless another
-// backend is given): a resizable window showing the design size letterboxed
-// (show-all), the render, font, audio and file devices; then FileUtils' asset
-// root and writable path. run() is the engine's frame loop (AppLoop.h) over
+// then run(). open() sets FileUtils' writable path, then brings up the
+// platform (AppBackend.h; SDL2 unless another backend is given): a resizable
+// window showing the design size letterboxed (show-all), sized as WindowSize.h
+// says and remembered when the user resizes it; the render, font, audio and
+// file devices; then FileUtils' asset root. run() is the engine's frame loop (AppLoop.h) over
 // the platform: it polls input (the mouse as one touch in design
 // points; Escape and the phone's back key as a back-key release), steps
 // Director::mainLoop with the real frame time (at most 0.25 s, so a stall is
@@ -25,9 +26,11 @@
 #pragma once
 
 #include "engine/Script.h"
+#include "engine/WindowSize.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,8 +43,7 @@ class ScriptRecorder;
 struct ApplicationConfig {
     std::string title = "oden";
     bool headless = false;       // dummy drivers, software renderer, 640 x 1136 window
-    int windowWidth = 360;       // window size in screen points when not headless
-    int windowHeight = 640;
+    std::optional<WindowSize> windowSize;   // a window of this size; none: WindowSize.h's choice
     std::string assetRoot;       // directory FileUtils resolves asset names under; "" for the packaged assets
     std::string writablePath;    // empty: SDL's per-user preference directory
 };
