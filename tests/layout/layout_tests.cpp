@@ -1,8 +1,6 @@
 // The layout check: every screen of the walk (ScreenTour.h), in every language
 // the build generates, on that language's real asset tree, drawn, against a
-// table of rules on its scene graph. A fault the rules find that is known and
-// being fixed elsewhere is listed, with its reason, among the known faults;
-// one that no longer shows is reported so that its entry can go.
+// table of rules on its scene graph.
 #include "ScreenTour.h"
 
 #include "content/master_db.h"
@@ -338,31 +336,6 @@ const Rule RULES[] = {
     {"no video button over the stall", noVideoButtonOverTheStall},
 };
 
-/// A fault the rules find today that is being fixed elsewhere: where, which rule, why.
-struct KnownFault {
-    const char* language;   // "" in every language
-    const char* screen;
-    const char* rule;
-    const char* reason;
-};
-
-const KnownFault KNOWN_FAULTS[] = {
-    {"en", "oden book, first page", "arrows clear of texts",
-     "the side arrows reach into the first line of a long food detail (en): the oden book's page is being laid out anew"},
-    {"en", "oden book, last page", "arrows clear of texts",
-     "the side arrows reach into the first line of a long food detail (en): the oden book's page is being laid out anew"},
-    {"", "owner's notes: a comment", "labels inside their pictures",
-     "the owner's comment starts 5 px above its bubble (win04.png): the comment box is being reworked"},
-};
-
-/// The known faults of `language`.
-std::vector<KnownFault> knownFaults(const std::string& language) {
-    std::vector<KnownFault> known;
-    std::copy_if(std::begin(KNOWN_FAULTS), std::end(KNOWN_FAULTS), std::back_inserter(known),
-                 [&](const KnownFault& fault) { return !*fault.language || language == fault.language; });
-    return known;
-}
-
 // --- The check -------------------------------------------------------------------------------
 
 class LayoutCheck : public ::testing::TestWithParam<std::pair<std::string, std::string>> {};
@@ -380,7 +353,6 @@ TEST_P(LayoutCheck, EveryScreenKeepsTheRules) {
     const TempDir writable("oden-layout");
     ScreenTour tour(GetParam().second, writable.path() + "/");
     std::set<std::string> screens;
-    std::map<std::pair<std::string, std::string>, Faults> found;   // (screen, rule) -> faults
     int buttonsChecked = 0;
     const bool walked = tour.walk([&](const TourStop& stop) {
         EXPECT_TRUE(screens.insert(stop.name).second) << "two screens named " << stop.name;
@@ -389,31 +361,15 @@ TEST_P(LayoutCheck, EveryScreenKeepsTheRules) {
         for (const Rule& rule : RULES) {
             Faults faults;
             rule.check(screen, faults);
-            if (!faults.empty()) found[{stop.name, rule.name}] = faults;
+            if (faults.empty()) continue;
+            std::string list;
+            for (const std::string& fault : faults) list += "\n  " + fault;
+            ADD_FAILURE() << stop.name << ": " << rule.name << ":" << list;
         }
     });
     ASSERT_TRUE(walked) << tour.failure();
     // The rule about the video button has one to find over most of the played stall's screens.
     EXPECT_GE(buttonsChecked, 20);
-
-    const std::vector<KnownFault> known = knownFaults(GetParam().first);
-    for (const auto& entry : found) {
-        // Named, not bound: clang 14 does not let a lambda capture a structured binding.
-        const auto& where = entry.first;
-        const auto& faults = entry.second;
-        const bool isKnown = std::any_of(known.begin(), known.end(), [&](const KnownFault& fault) {
-            return where.first == fault.screen && where.second == fault.rule;
-        });
-        if (isKnown) continue;
-        std::string list;
-        for (const std::string& fault : faults) list += "\n  " + fault;
-        ADD_FAILURE() << where.first << ": " << where.second << ":" << list;
-    }
-    for (const KnownFault& fault : known) {
-        if (!found.count({fault.screen, fault.rule})) {
-            std::printf("known fault no longer found (its entry can go): %s: %s\n", fault.screen, fault.rule);
-        }
-    }
 }
 
 }  // namespace
