@@ -124,21 +124,6 @@ bool StallTest::useSystemFont() {
     return true;
 }
 
-engine::Rect StallTest::screenBox(const engine::Node* node) {
-    const engine::Size size = node->getContentSize();
-    const engine::Vec2 corners[] = {node->convertToWorldSpace(engine::Vec2(0, 0)),
-                                    node->convertToWorldSpace(engine::Vec2(size.width, 0)),
-                                    node->convertToWorldSpace(engine::Vec2(0, size.height)),
-                                    node->convertToWorldSpace(engine::Vec2(size.width, size.height))};
-    engine::Vec2 low = corners[0];
-    engine::Vec2 high = corners[0];
-    for (const engine::Vec2& corner : corners) {
-        low = engine::Vec2(std::min(low.x, corner.x), std::min(low.y, corner.y));
-        high = engine::Vec2(std::max(high.x, corner.x), std::max(high.y, corner.y));
-    }
-    return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
-}
-
 void StallTest::releaseBackKey() {
     engine::EventKeyboard key(engine::EventKeyboard::KeyCode::KEY_BACK, false);
     engine::Director::getInstance()->getEventDispatcher()->dispatchEvent(&key);

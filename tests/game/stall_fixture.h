@@ -5,6 +5,7 @@
 #pragma once
 
 #include "game_test.h"
+#include "screen_box.h"
 
 #include "data/PlayerRecord.h"
 
@@ -57,8 +58,6 @@ protected:
     /// Links the system's CJK font (Debian's fonts-noto-cjk) into the asset tree as the game's
     /// font, so that labels made afterwards have their sizes; false when the system lacks it.
     bool useSystemFont();
-    /// The box `node`'s content covers on the screen (design units, y up).
-    static engine::Rect screenBox(const engine::Node* node);
     /// The back key released.
     static void releaseBackKey();
     /// The quit confirmation among the children of `screen`, or null.

@@ -4,6 +4,7 @@
 #include "ScreenTour.h"
 
 #include "content/master_db.h"
+#include "screen_box.h"
 #include "temp_dir.h"
 
 #include "monetization/ZelADVideoBTN.h"
@@ -37,22 +38,6 @@ const std::vector<std::string> ARROWS = {"arrow01.png"};   // the menus' page an
 
 
 // --- The scene graph as the screen shows it --------------------------------------------------
-
-/// The box `node`'s content covers on the screen (design units, y up).
-engine::Rect screenBox(const engine::Node* node) {
-    const engine::Size size = node->getContentSize();
-    const engine::Vec2 corners[] = {node->convertToWorldSpace(engine::Vec2(0, 0)),
-                                    node->convertToWorldSpace(engine::Vec2(size.width, 0)),
-                                    node->convertToWorldSpace(engine::Vec2(0, size.height)),
-                                    node->convertToWorldSpace(engine::Vec2(size.width, size.height))};
-    engine::Vec2 low = corners[0];
-    engine::Vec2 high = corners[0];
-    for (const engine::Vec2& corner : corners) {
-        low = engine::Vec2(std::min(low.x, corner.x), std::min(low.y, corner.y));
-        high = engine::Vec2(std::max(high.x, corner.x), std::max(high.y, corner.y));
-    }
-    return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
-}
 
 bool isEmpty(const engine::Rect& box) {
     return box.size.width <= TOLERANCE || box.size.height <= TOLERANCE;
