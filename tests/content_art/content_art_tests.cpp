@@ -119,6 +119,26 @@ TEST_F(SheetSizes, LevelStripSplitsIntoFourEqualBands) {
     EXPECT_EQ(size.height % 4, 0) << "bands of h / 4 would drift by a pixel";
 }
 
+std::string fileText(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// art_gen drawing the English tree of dataDir into out/tree, stamped in out/list.txt, with
+// the master SQL files given as quoted arguments; its exit status and its log.
+struct Drawing {
+    int status;
+    std::string log;
+};
+
+Drawing drawEnglishTree(const std::filesystem::path& out, const std::filesystem::path& dataDir, const std::string& sqlArguments) {
+    const std::string command = std::string("\"") + ART_GEN + "\" \"" + (out / "tree").string() + "\" en \"" + dataDir.string() +
+                                "\" \"" + ART_FONT + "\" \"" + (out / "list.txt").string() + "\" " + sqlArguments + " 2> \"" +
+                                (out / "log.txt").string() + "\"";
+    const int status = std::system(command.c_str());
+    return {status, fileText(out / "log.txt")};
+}
+
 // Without master data the generator still draws a whole set, from its own cast and food lists.
 TEST(ArtGenerator, DrawsTheCastFileWhenTheMasterDataDoesNotRun) {
     // A directory of its own: several builds may run this test at once.
@@ -126,18 +146,62 @@ TEST(ArtGenerator, DrawsTheCastFileWhenTheMasterDataDoesNotRun) {
     ASSERT_FALSE(scratch.path().empty());
     const std::filesystem::path out = scratch.path();
     std::ofstream(out / "broken.sql") << "insert into nowhere values (1);";
-    const std::string command = std::string("\"") + ART_GEN + "\" \"" + (out / "tree").string() + "\" en \"" + ART_DATA_DIR +
-                                "\" \"" + ART_FONT + "\" \"" + (out / "list.txt").string() + "\" \"" +
-                                (out / "broken.sql").string() + "\" 2> \"" + (out / "log.txt").string() + "\"";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    std::ifstream log(out / "log.txt");
-    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
-    EXPECT_NE(text.find("does not run"), std::string::npos) << text;
+    const Drawing drawing = drawEnglishTree(out, ART_DATA_DIR, "\"" + (out / "broken.sql").string() + "\"");
+    ASSERT_EQ(drawing.status, 0);
+    EXPECT_NE(drawing.log.find("does not run"), std::string::npos) << drawing.log;
     // cast.txt lists eight guests: nine icons make two rows.
     const Size icons = pngSize(out / "tree/localize_com/chara/ch4.png");
     EXPECT_EQ(icons.width, 480);
     EXPECT_EQ(icons.height, 160);
     EXPECT_GT(pngSize(out / "tree/localize_com/chara/ch1_08_04.png").width, 0);
 }
+
+// One key of the English words replaced, and what the generator makes of it.
+struct Word {
+    const char* key;
+    const char* text;     // as in a words file: "\\n" breaks a line
+    const char* picture;  // drawn when the word fits
+    const char* failure;  // in the log when it does not, or nullptr when it fits
+};
+
+class WordsOnPictures : public ::testing::TestWithParam<Word> {};
+
+TEST_P(WordsOnPictures, IsDrawnInItsBoxOrIsAnErrorNamingItsKeyAndLanguage) {
+    const Word& word = GetParam();
+    const TempDir scratch("content_art_words");
+    ASSERT_FALSE(scratch.path().empty());
+    const std::filesystem::path out = scratch.path();
+    for (const char* file : {"cast.txt", "foods.txt", "words_en.txt"}) {
+        std::filesystem::copy_file(std::filesystem::path(ART_DATA_DIR) / file, out / file);
+    }
+    // A later line of a key replaces the earlier one.
+    std::ofstream(out / "words_en.txt", std::ios::app) << word.key << " = " << word.text << "\n";
+    std::ofstream(out / "list.txt") << "a stamp of an earlier drawing\n";
+    const Drawing drawing = drawEnglishTree(out, out, "");
+    const bool drawn = pngSize(out / "tree" / word.picture).width > 0;
+    if (!word.failure) {
+        EXPECT_EQ(drawing.status, 0) << drawing.log;
+        EXPECT_TRUE(drawn);
+        return;
+    }
+    EXPECT_NE(drawing.status, 0);
+    EXPECT_NE(drawing.log.find(std::string("'") + word.key + "' (en)"), std::string::npos) << drawing.log;
+    EXPECT_NE(drawing.log.find(word.failure), std::string::npos) << drawing.log;
+    EXPECT_FALSE(drawn);
+    EXPECT_FALSE(std::filesystem::exists(out / "list.txt")) << "a tree with a missing picture keeps its stamp";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, WordsOnPictures,
+    ::testing::Values(
+        // A button's word a little too wide shrinks; one far too wide does not fit its one line.
+        Word{"close", "Close it all now", "localize_en/system/btn07_01.png", nullptr},
+        Word{"close", "Close the window", "localize_en/system/btn07_01.png", "its box holds 1 of 176 px"},
+        // A help page's body is broken into the six lines it holds, and no more.
+        Word{"help_1_body", "The stall opens when the city sleeps, and while the pot has oden the tired guests of the night drop by",
+             "localize_en/bg/help00.png", nullptr},
+        Word{"help_1_body", "1\\n2\\n3\\n4\\n5\\n6\\n7", "localize_en/bg/help00.png", "its box holds 6 of 520 px"},
+        // The build's face has no Thai, and no other font stands in for it.
+        Word{"menu_stock", "\u0e0b\u0e37\u0e49\u0e2d", "localize_en/system/btn01.png", "has characters the font lacks"}));
 
 } // namespace

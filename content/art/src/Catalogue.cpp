@@ -80,7 +80,7 @@ void guestFrame(cairo_t* cr, const Studio& studio, double w, double h, bool lock
     TextStyle mark;
     mark.size = 56;
     mark.fill = hex("#a89890");
-    drawText(cr, studio.font, "?", w / 2, 100, mark);
+    drawText(cr, studio.typeface, "?", w / 2, 100, mark);
 }
 
 void levelStrip(cairo_t* cr, double w, double h) {
@@ -225,7 +225,7 @@ struct Builder {
         return "localize_" + content.language + "/" + folder + "/" + name;
     }
     void wordButton(const std::string& path, int w, int h, Face face, const std::string& key, bool pressed) {
-        add(path, w, h, [=](cairo_t* cr, const Studio& s) { drawWordButton(cr, s, w, h, face, s.content.word(key), pressed); });
+        add(path, w, h, [=](cairo_t* cr, const Studio& s) { drawWordButton(cr, s, w, h, face, key, pressed); });
     }
 };
 
@@ -374,13 +374,13 @@ std::vector<Picture> catalogue(const Content& content) {
     for (int i = 0; i < 5; ++i) {
         const std::string key = titles[i];
         b.add(b.local("system", "index0" + std::to_string(i + 1) + ".png"), 640, 96,
-              [i, key](cairo_t* cr, const Studio& s) { drawBanner(cr, s, 640, 96, s.content.word(key), i, i == 0); });
+              [i, key](cairo_t* cr, const Studio& s) { drawBanner(cr, s, 640, 96, key, i, i == 0); });
     }
     b.add(b.local("system", "start.png"), 480, 80, [](cairo_t* cr, const Studio& s) { drawStartPrompt(cr, s, 480, 80); });
     b.add(b.local("system", "new.png"), 96, 40,
-          [](cairo_t* cr, const Studio& s) { drawTag(cr, s, 96, 40, s.content.word("new"), palette::lantern); });
+          [](cairo_t* cr, const Studio& s) { drawTag(cr, s, 96, 40, "new", palette::lantern); });
     b.add(b.local("system", "complete.png"), 200, 48,
-          [](cairo_t* cr, const Studio& s) { drawTag(cr, s, 200, 48, s.content.word("complete"), hex("#d8a020")); });
+          [](cairo_t* cr, const Studio& s) { drawTag(cr, s, 200, 48, "complete", hex("#d8a020")); });
     b.add(b.local("system", "count.png"), 128, 48, [](cairo_t* cr, const Studio& s) { drawCountPlate(cr, s, 128, 48); });
     b.add(b.local("system", "setting.png"), 600, 600, [](cairo_t* cr, const Studio& s) { drawSettingsPanel(cr, s, 600, 600); });
     b.add(b.local("system", "siire01.png"), 600, 72, [](cairo_t* cr, const Studio& s) { drawCostPanel(cr, s, 600, 72); });
@@ -388,7 +388,7 @@ std::vector<Picture> catalogue(const Content& content) {
     for (int i = 0; i < 4; ++i) {
         const std::string key = news[i];
         b.add(b.local("system", "eff01_0" + std::to_string(i + 1) + ".png"), 400, 96,
-              [i, key](cairo_t* cr, const Studio& s) { drawRibbon(cr, s, 400, 96, s.content.word(key), i); });
+              [i, key](cairo_t* cr, const Studio& s) { drawRibbon(cr, s, 400, 96, key, i); });
     }
 
     // The video-ad module's pictures (one folder; words in the build's language).
@@ -411,7 +411,8 @@ std::vector<Picture> catalogue(const Content& content) {
         style.outline = palette::ink;
         style.outlineWidth = 3;
         style.maxWidth = 560;
-        drawText(cr, s.font, s.content.word("ad_offer"), 320, 320, style);
+        style.maxLines = 3; // between the coins and the choices
+        drawWord(cr, s, "ad_offer", 320, 320, style);
     });
     b.wordButton("Zelres/ZelShowADOff.png", 220, 90, Face::primary, "ad_show", false);
     b.wordButton("Zelres/ZelShowADOn.png", 220, 90, Face::primary, "ad_show", true);

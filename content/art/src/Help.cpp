@@ -151,23 +151,25 @@ void drawHelpPage(cairo_t* cr, const Studio& studio, int page, bool swipeHint) {
     // The title on a ribbon at the top.
     cairo_save(cr);
     cairo_translate(cr, 40, 90);
-    drawRibbon(cr, studio, 560, 110, studio.content.word("help_" + n + "_title"), page % 4);
+    drawRibbon(cr, studio, 560, 110, "help_" + n + "_title", page % 4);
     cairo_restore(cr);
     helpPicture(cr, studio, page);
     TextStyle body;
     body.size = 32;
     body.fill = palette::ink;
     body.maxWidth = 520;
+    body.maxLines = 6; // between the picture and the page number
     body.lineSpacing = 1.45;
-    drawText(cr, studio.font, studio.content.word("help_" + n + "_body"), 320, 820, body);
+    drawWord(cr, studio, "help_" + n + "_body", 320, 820, body);
     // Page number and the swipe hint.
     TextStyle small = body;
     small.size = 26;
     small.fill = faded(palette::ink, 0.6);
-    drawText(cr, studio.font, n + " / 5", 320, 1010, small);
+    small.maxLines = 1;
+    drawText(cr, studio.typeface, n + " / 5", 320, 1010, small);
     if (!swipeHint) return;
     small.fill = palette::lantern;
-    drawText(cr, studio.font, studio.content.word(page == 4 ? "help_last" : "help_swipe"), 320, 1060, small);
+    drawWord(cr, studio, page == 4 ? "help_last" : "help_swipe", 320, 1060, small);
 }
 
 } // namespace art

@@ -122,17 +122,17 @@ void bannerIcon(cairo_t* cr, int icon, double x, double y, double s) {
 
 } // namespace
 
-void drawWordButton(cairo_t* cr, const Studio& studio, double w, double h, Face face, const std::string& text, bool pressed) {
+void drawWordButton(cairo_t* cr, const Studio& studio, double w, double h, Face face, const std::string& key, bool pressed) {
     const double shift = buttonBody(cr, w, h, faceColour(face), pressed);
     const double lip = pressed ? 0 : std::fmin(8.0, h / 9);
-    drawText(cr, studio.font, text, w / 2, shift + (h - lip - shift) / 2 + 1, label(std::fmin(h * 0.42, 40), w - 24));
+    drawWord(cr, studio, key, w / 2, shift + (h - lip - shift) / 2 + 1, label(std::fmin(h * 0.42, 40), w - 24));
 }
 
 void drawMenuBarButton(cairo_t* cr, const Studio& studio, double w, double h, int k) {
     buttonBody(cr, w, h, k % 2 ? palette::wood : palette::woodDark, false);
     menuIcon(cr, k, w / 2, h * 0.36, h * 0.48);
     const char* words[] = {"menu_stock", "menu_oden", "menu_guests", "menu_notes"};
-    drawText(cr, studio.font, studio.content.word(words[k]), w / 2, h * 0.76, label(24, w - 14));
+    drawWord(cr, studio, words[k], w / 2, h * 0.76, label(24, w - 14));
 }
 
 void drawBackButton(cairo_t* cr, const Studio& studio, double w, double h, bool pressed) {
@@ -149,7 +149,7 @@ void drawBackButton(cairo_t* cr, const Studio& studio, double w, double h, bool 
     arrowPath(cr, 0, 0, 26, 32);
     cairo_restore(cr);
     fillInk(cr, palette::cream, 3);
-    drawText(cr, studio.font, studio.content.word("back"), 48 + (w - 56) / 2, h / 2, label(28, w - 60));
+    drawWord(cr, studio, "back", 48 + (w - 56) / 2, h / 2, label(28, w - 60));
 }
 
 void drawTab(cairo_t* cr, const Studio& studio, double w, double h, int tab, bool selected) {
@@ -166,7 +166,7 @@ void drawTab(cairo_t* cr, const Studio& studio, double w, double h, int tab, boo
     const char* words[] = {"tab_profile", "tab_1", "tab_2", "tab_3"};
     TextStyle style = label(26, w - 16);
     if (!selected) style.fill = mix(palette::cream, palette::paperShade, 0.5);
-    drawText(cr, studio.font, studio.content.word(words[tab]), w / 2, h / 2 + 1, style);
+    drawWord(cr, studio, words[tab], w / 2, h / 2 + 1, style);
 }
 
 void drawSwitch(cairo_t* cr, const Studio& studio, double w, double h, bool on) {
@@ -177,11 +177,11 @@ void drawSwitch(cairo_t* cr, const Studio& studio, double w, double h, bool on) 
     cairo_new_path(cr);
     cairo_arc(cr, kx, (h - lip) / 2, knob, 0, 2 * M_PI);
     fillInk(cr, palette::cream, 3);
-    drawText(cr, studio.font, studio.content.word(on ? "on" : "off"), on ? (w - 2 * knob - 12) / 2 : w - (w - 2 * knob - 12) / 2,
+    drawWord(cr, studio, on ? "on" : "off", on ? (w - 2 * knob - 12) / 2 : w - (w - 2 * knob - 12) / 2,
              (h - lip) / 2 + 1, label(26, w - 2 * knob - 30));
 }
 
-void drawBanner(cairo_t* cr, const Studio& studio, double w, double h, const std::string& title, int icon, bool withMoney) {
+void drawBanner(cairo_t* cr, const Studio& studio, double w, double h, const std::string& titleKey, int icon, bool withMoney) {
     cairo_new_path(cr);
     cairo_move_to(cr, 0, 4);
     cairo_line_to(cr, w - 30, 4);
@@ -205,7 +205,7 @@ void drawBanner(cairo_t* cr, const Studio& studio, double w, double h, const std
     TextStyle style = label(40, withMoney ? 170 : w - 230);
     style.align = Align::left;
     style.fill = palette::light;
-    drawText(cr, studio.font, title, 144, h / 2, style);
+    drawWord(cr, studio, titleKey, 144, h / 2, style);
     if (withMoney) {
         // Trough for the money digits, which end at x 512, centred 32 above the bottom.
         roundRect(cr, 316, h - 32 - 22, 206, 44, 10);
@@ -214,7 +214,7 @@ void drawBanner(cairo_t* cr, const Studio& studio, double w, double h, const std
     }
 }
 
-void drawRibbon(cairo_t* cr, const Studio& studio, double w, double h, const std::string& text, int kind) {
+void drawRibbon(cairo_t* cr, const Studio& studio, double w, double h, const std::string& key, int kind) {
     const Colour colours[] = {palette::lantern, hex("#3f7fb0"), palette::teal, hex("#b0507f")};
     const Colour fill = colours[kind % 4];
     const Colour dark = mix(fill, palette::ink, 0.4);
@@ -236,16 +236,16 @@ void drawRibbon(cairo_t* cr, const Studio& studio, double w, double h, const std
     cairo_stroke(cr);
     sparkle(cr, 62, 20, 10, palette::light);
     sparkle(cr, w - 62, 20, 10, palette::light);
-    drawText(cr, studio.font, text, w / 2, 4 + h * 0.36, label(40, w - 150));
+    drawWord(cr, studio, key, w / 2, 4 + h * 0.36, label(40, w - 150));
 }
 
-void drawTag(cairo_t* cr, const Studio& studio, double w, double h, const std::string& text, Colour fill) {
+void drawTag(cairo_t* cr, const Studio& studio, double w, double h, const std::string& key, Colour fill) {
     roundRect(cr, 2, 2, w - 4, h - 4, h / 2 - 2);
     fillVertical(cr, mix(fill, palette::cream, 0.3), fill, 0, h);
     source(cr, palette::ink);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
-    drawText(cr, studio.font, text, w / 2, h / 2, label(h * 0.6, w - 14));
+    drawWord(cr, studio, key, w / 2, h / 2, label(h * 0.6, w - 14));
 }
 
 void drawCountPlate(cairo_t* cr, const Studio& studio, double w, double h) {
@@ -254,7 +254,7 @@ void drawCountPlate(cairo_t* cr, const Studio& studio, double w, double h) {
     // The digits end 12 px right of the plate's centre; the unit follows.
     TextStyle style = inked(20, w / 2 - 20);
     style.align = Align::left;
-    drawText(cr, studio.font, studio.content.word("count_suffix"), w / 2 + 16, h / 2, style);
+    drawWord(cr, studio, "count_suffix", w / 2 + 16, h / 2, style);
 }
 
 void drawSettingsPanel(cairo_t* cr, const Studio& studio, double w, double h) {
@@ -272,7 +272,7 @@ void drawSettingsPanel(cairo_t* cr, const Studio& studio, double w, double h) {
         }
         TextStyle style = inked(32, 250);
         style.align = Align::left;
-        drawText(cr, studio.font, studio.content.word(words[k]), 40, y, style);
+        drawWord(cr, studio, words[k], 40, y, style);
     }
     // A string of lanterns along the bottom.
     cairo_new_path(cr);
@@ -291,7 +291,7 @@ void drawCostPanel(cairo_t* cr, const Studio& studio, double w, double h) {
     panel(cr, 0, 0, w, h, 16, palette::woodLight, 0);
     TextStyle style = label(30, 230);
     style.align = Align::left;
-    drawText(cr, studio.font, studio.content.word("cost"), 24, h / 2, style);
+    drawWord(cr, studio, "cost", 24, h / 2, style);
     // The digits end at x 512, 28 above the bottom.
     roundRect(cr, 290, h - 28 - 22, 236, 44, 10);
     fillInk(cr, hex("#1a1630"), 3);
@@ -304,7 +304,7 @@ void drawStartPrompt(cairo_t* cr, const Studio& studio, double w, double h) {
     cairo_fill(cr);
     TextStyle style = label(40, w - 60);
     style.fill = palette::light;
-    drawText(cr, studio.font, studio.content.word("start"), w / 2, h / 2, style);
+    drawWord(cr, studio, "start", w / 2, h / 2, style);
 }
 
 void drawTitleLogo(cairo_t* cr, const Studio& studio) {
@@ -316,13 +316,13 @@ void drawTitleLogo(cairo_t* cr, const Studio& studio) {
     cairo_fill(cr);
     lantern(cr, 84, cy - 40, 58, 76, palette::lantern, true);
     lantern(cr, 556, cy - 40, 58, 76, palette::lantern, true);
-    TextStyle title = label(84, 400);
+    TextStyle title = label(76, 400); // between the lanterns
     title.fill = palette::light;
     title.outlineWidth = 6;
-    drawText(cr, studio.font, studio.content.word("game_title"), cx, cy - 30, title);
+    drawWord(cr, studio, "game_title", cx, cy - 30, title);
     TextStyle subtitle = label(32, 440);
     subtitle.fill = palette::glow;
-    drawText(cr, studio.font, studio.content.word("game_subtitle"), cx, cy + 70, subtitle);
+    drawWord(cr, studio, "game_subtitle", cx, cy + 70, subtitle);
 }
 
 void drawMeter(cairo_t* cr, double w, double h) {
@@ -366,7 +366,7 @@ void drawDigits(cairo_t* cr, const Studio& studio, const int* order, double cell
         } else {
             style.fill = palette::ink;
         }
-        drawText(cr, studio.font, std::to_string(order[i]), cellW * i + cellW / 2, cellH / 2, style);
+        drawText(cr, studio.typeface, std::to_string(order[i]), cellW * i + cellW / 2, cellH / 2, style);
     }
 }
 
@@ -441,7 +441,7 @@ void drawSlotMark(cairo_t* cr, const Studio& studio, double w, double h, int slo
     cairo_new_path(cr);
     cairo_arc(cr, w / 2, h / 2, std::fmin(w, h) / 2 - 3, 0, 2 * M_PI);
     fillInk(cr, palette::lantern, 3);
-    drawText(cr, studio.font, std::to_string(slot), w / 2, h / 2, label(h * 0.6, w));
+    drawText(cr, studio.typeface, std::to_string(slot), w / 2, h / 2, label(h * 0.6, w));
 }
 
 void drawPaperWindow(cairo_t* cr, double w, double h, Colour border) {
@@ -553,7 +553,7 @@ void drawBlankRow(cairo_t* cr, const Studio& studio, double w, double h, bool lo
     cairo_set_dash(cr, nullptr, 0, 0);
     TextStyle style = inked(30, w);
     style.fill = faded(palette::ink, 0.45);
-    drawText(cr, studio.font, locked ? "? ? ?" : "- - -", w / 2, h / 2, style);
+    drawText(cr, studio.typeface, locked ? "? ? ?" : "- - -", w / 2, h / 2, style);
 }
 
 void drawRewardBanner(cairo_t* cr, double w, double h, bool fever) {

@@ -14,8 +14,8 @@ namespace art {
 /// The style of a button's face.
 enum class Face { primary, secondary, quiet, selected };
 
-/// A rounded button with a word; pressed buttons sit lower and darker.
-void drawWordButton(cairo_t* cr, const Studio& studio, double w, double h, Face face, const std::string& text, bool pressed);
+/// A rounded button with the words of a key; pressed buttons sit lower and darker.
+void drawWordButton(cairo_t* cr, const Studio& studio, double w, double h, Face face, const std::string& key, bool pressed);
 /// Menu bar button k (0 stocking, 1 oden, 2 guests, 3 notes): an icon over its word.
 void drawMenuBarButton(cairo_t* cr, const Studio& studio, double w, double h, int k);
 /// The back button: a tab hanging from the left edge with an arrow and its word.
@@ -24,12 +24,12 @@ void drawBackButton(cairo_t* cr, const Studio& studio, double w, double h, bool 
 void drawTab(cairo_t* cr, const Studio& studio, double w, double h, int tab, bool selected);
 /// A settings switch showing ON or OFF.
 void drawSwitch(cairo_t* cr, const Studio& studio, double w, double h, bool on);
-/// A menu title banner spanning the screen; `withMoney` leaves a trough for the money digits.
-void drawBanner(cairo_t* cr, const Studio& studio, double w, double h, const std::string& title, int icon, bool withMoney);
-/// A ribbon announcing news (new guest, text, food, regular up), colour by kind 0..3.
-void drawRibbon(cairo_t* cr, const Studio& studio, double w, double h, const std::string& text, int kind);
-/// A small tag with a word ("NEW", "COMPLETE").
-void drawTag(cairo_t* cr, const Studio& studio, double w, double h, const std::string& text, Colour fill);
+/// A menu title banner spanning the screen with the words of titleKey; `withMoney` leaves a trough for the money digits.
+void drawBanner(cairo_t* cr, const Studio& studio, double w, double h, const std::string& titleKey, int icon, bool withMoney);
+/// A ribbon with the words of a key announcing news (new guest, text, food, regular up), colour by kind 0..3.
+void drawRibbon(cairo_t* cr, const Studio& studio, double w, double h, const std::string& key, int kind);
+/// A small tag with the words of a key ("new", "complete").
+void drawTag(cairo_t* cr, const Studio& studio, double w, double h, const std::string& key, Colour fill);
 /// The plate behind a complaint counter, with the unit word at its right.
 void drawCountPlate(cairo_t* cr, const Studio& studio, double w, double h);
 /// The settings panel with the row names at y 218, 98, -22, -142 of the screen.

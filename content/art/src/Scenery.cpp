@@ -441,11 +441,11 @@ void drawSplash(cairo_t* cr, const Studio& studio) {
     title.fill = palette::light;
     title.outline = palette::ink;
     title.outlineWidth = 3;
-    drawText(cr, studio.font, "LANTERN WORKS", 320, 680, title);
+    drawText(cr, studio.typeface, "LANTERN WORKS", 320, 680, title);
     title.size = 24;
     title.fill = faded(palette::glow, 0.8);
     title.outlineWidth = 0;
-    drawText(cr, studio.font, "small games for long nights", 320, 730, title);
+    drawText(cr, studio.typeface, "small games for long nights", 320, 730, title);
 }
 
 } // namespace art

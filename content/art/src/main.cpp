@@ -43,7 +43,12 @@ bool render(const art::Picture& picture, const art::Studio& studio, const std::f
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
     art::Canvas canvas(picture.width, picture.height);
-    picture.draw(canvas.cr(), studio);
+    try {
+        picture.draw(canvas.cr(), studio);
+    } catch (const art::UndrawableText& error) {
+        std::fprintf(stderr, "art: %s: %s\n", picture.path.c_str(), error.what());
+        return false;
+    }
     if (cairo_status(canvas.cr()) != CAIRO_STATUS_SUCCESS) {
         std::fprintf(stderr, "art: drawing %s failed: %s\n", picture.path.c_str(), cairo_status_to_string(cairo_status(canvas.cr())));
         return false;
@@ -71,15 +76,19 @@ int main(int argc, char** argv) {
     if (pictures.empty()) return 1;
     const std::string fontPath = argv[4];
 
-    // Each worker has its own face: cairo and FreeType faces are not shared across threads.
+    // Each worker has its own typeface: Pango's font maps are not shared across threads.
     std::atomic<size_t> next{0};
     std::atomic<int> failures{0};
     const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 6u);
     std::vector<std::thread> threads;
     for (unsigned w = 0; w < workers; ++w) {
         threads.emplace_back([&] {
-            const art::Font font(fontPath, 0);
-            const art::Studio studio{content, font};
+            const art::Typeface typeface(fontPath, content.language);
+            if (!typeface.valid()) {
+                ++failures;
+                return;
+            }
+            const art::Studio studio{content, typeface};
             for (size_t i = next++; i < pictures.size(); i = next++) {
                 if (!render(pictures[i], studio, root)) ++failures;
             }
@@ -87,8 +96,14 @@ int main(int argc, char** argv) {
     }
     for (std::thread& thread : threads) thread.join();
 
+    // No stamp unless every picture is drawn, so that the build draws the tree again.
+    if (failures > 0) {
+        std::error_code ignored;
+        std::filesystem::remove(argv[5], ignored);
+        return 1;
+    }
     const bool stamped = writeTable(pictures, argv[5]);
     std::printf("art: %zu pictures for %zu guests and %zu foods (%s)\n", pictures.size(), content.guests.size(),
                 content.foods.size(), content.language.c_str());
-    return failures == 0 && stamped ? 0 : 1;
+    return stamped ? 0 : 1;
 }
