@@ -109,3 +109,156 @@ update food set name = '老板的虾丸', detail = '用手把虾和山药细细�
 添上柚子清香的虾丸。
 老板每晚只做几个，
 只给看得顺眼的客人。' where id = 17;
+
+-- 森正（科长） -----------------------------------------------------------------
+
+update character set name = '森 正', profile = '文具厂家的科长，四十八岁。
+唯一的优点就是礼貌周到。
+夹在爱训话的部长和
+准点下班的下属之间，
+今晚也被压得扁扁的。', advise_text = '老板……我女儿已经一年
+没跟我说过话了。
+我该跟她说些什么才好？', advise_oyaji_text = '别光顾着说，
+要问，然后听。
+就像你看我
+平时那样。' where id = 0;
+update appear_comments set comment = '晚上好……一个累坏的男人，
+能坐这儿吗？' where character_id = 0;
+update check_comments set comment = '谢谢款待。
+明天还得上班。' where character_id = 0;
+
+update guchi set balloon_text = '又加班。
+我们科的灯，
+就没灭过。', guchi_title = '不灭的灯', guchi_detail = '整栋楼最后亮着灯的，
+总是森先生那一层。
+每晚关灯的也是他。
+简直是个带名片的保安。' where id = 101;
+update guchi set balloon_text = '部长训话
+四十分钟。
+内容：无。', guchi_title = '没有内容的训话', guchi_detail = '每周一，部长都要讲一通
+“干劲”。森先生开始给他
+计时了。最长纪录五十二分钟。' where id = 102;
+update guchi set balloon_text = '上次九点前
+下班，是什么
+时候来着？', guchi_title = '九点之前', guchi_detail = '他想了想，想不起来。
+大概是女儿上小学的
+那一年。' where id = 103;
+update guchi set balloon_text = '新人六点
+准时下班。
+挺好的。', guchi_title = '准点下班', guchi_detail = '他笑着说。心里一半是不爽，
+另一半是真心想知道，
+怎样才能像他们那样
+说走就走。' where id = 104;
+update guchi set balloon_text = '女儿叫我
+只叫“喂”。', guchi_title = '只有一声“喂”', guchi_detail = '不叫“爸爸”，也不叫“爸”。
+“喂，让开。”“喂，遥控器。”
+连这几句都舍不得忘，
+他说自己有点可悲。', diary_comment = '会数着孩子给他几句话的
+男人，是个好父亲。
+他只是忘了
+去问一问。' where id = 105;
+update guchi set balloon_text = '今天的训话
+出了续集。
+下集下周。', guchi_title = '续集', guchi_detail = '部长学会了“且听下回分解”。
+森先生则学会了，
+圆珠笔在手心上也能写字。' where id = 106;
+update guchi set balloon_text = '订书机也算
+事业吗？我卖
+三十种呢。', guchi_title = '三十种订书机', guchi_detail = '每种型号，他掂一掂、听一声
+就能认出来。本事是真本事，
+只是这有什么用，
+他一点把握也没有。' where id = 107;
+update guchi set balloon_text = '那位老先生
+的手，真像
+我父亲的手。', guchi_title = '父亲的手', guchi_detail = '旁边那位退休信号员的手，
+粗糙得像树根。森先生的父亲
+也是靠双手干活的人，
+从来没说过一个“累”字。' where id = 108;
+update guchi set balloon_text = '末班车太挤，
+包自己去了
+另一节车厢！', guchi_title = '挤爆的末班车', guchi_detail = '公文包被挤到三个人开外，
+紧紧贴在车门上。
+两者在终点站才得以重逢。' where id = 109;
+update guchi set balloon_text = '跟老婆发消息。
+明明同一个家。', guchi_title = '同一屋檐下的消息', guchi_detail = '她在他起床前出门，
+他在她睡着后回家。
+冰箱门上的便条，
+就是两个人的对话。', diary_comment = '冰箱上的便条也是情书。
+不过偶尔也得
+当面回她
+一句才行。' where id = 110;
+update guchi set balloon_text = '干了二十六年，
+做出来的只有
+一套归档法。', guchi_title = '二十六年', guchi_detail = '二十二岁那年春天进的公司。
+他想出来的文件归档法，
+三个楼层都在用。
+没人知道是他发明的。' where id = 111;
+update guchi set balloon_text = '以前啊，我是
+打算当老师的。', guchi_title = '没当成的老师', guchi_detail = '教师考试考上了，却没去。
+父亲病了，公司的工资更高。
+他说自己不后悔。
+这句话他说了两遍。' where id = 112;
+update guchi set balloon_text = '膝盖咔咔响，
+比复印机
+还要吵。', guchi_title = '咔咔响的膝盖', guchi_detail = '他那层的复印机出了名地吵。
+到了楼梯上，
+森先生的膝盖正在跟它较劲。' where id = 113;
+update guchi set balloon_text = '女儿知道爸爸
+一天都在干
+什么吗？', guchi_title = '爸爸的一天', guchi_detail = '她大概以为他整天都在开会。
+他想说，基本上确实如此。
+而且，那都是为了你。' where id = 114;
+update guchi set balloon_text = '她的演奏会，
+两次都没去成。', guchi_title = '两场演奏会', guchi_detail = '九岁的钢琴，十二岁的钢琴。
+两次都撞上了重要的会议。
+至于开的什么会，
+他已经想不起来了。', diary_comment = '错过的演奏会他全记得，
+开过的会一个都
+不记得。
+答案就在这儿。' where id = 115;
+update guchi set balloon_text = '今晚买了
+贵的啤酒。
+别说出去哦。', guchi_title = '好啤酒', guchi_detail = '小小的反抗。在站台上慢慢喝完，
+有那么十分钟，他觉得
+自己像个正在度假的人。' where id = 116;
+update guchi set balloon_text = '我要是请一天
+假，会有人
+发现吗？', guchi_title = '会有人发现吗', guchi_detail = '有两个答案让他害怕：
+没了他，一切都会垮掉；
+以及，什么都不会垮掉。' where id = 117;
+update guchi set balloon_text = '女儿好像想
+当老师。她
+没跟我说过。', guchi_title = '想当老师的女儿', guchi_detail = '厨房桌上放着一本招生简章。
+教育学院。他读了两遍，
+又一丝不差地放回了原处。' where id = 118;
+update guchi set balloon_text = '女儿班上校庆
+摆关东煮摊。', guchi_title = '校庆的小摊', guchi_detail = '妻子写在冰箱便条上的：
+周五，欢迎家长来帮忙。
+森先生已经读了十一遍。', diary_comment = '不打算去的人，
+不会把便条
+读上十一遍。
+他想去。' where id = 119;
+update guchi set balloon_text = '周五请假。
+二十年来头一回。', guchi_title = '周五请假', guchi_detail = '说出口，就成真了。
+这周的训话，
+就让部长找别人去听吧。', diary_comment = '教了他怎么切萝卜。
+皮削厚一点，火小一点，
+不要着急。
+跟待人一样。' where id = 120;
+
+update ending set text_1 = '周五晚上，森先生没有来。
+
+小摊很安静，老板把萝卜
+炖得比平时久了一点，
+像是在给谁留着热乎的。
+
+周一，一个没贴邮票的信封，
+被塞在了灯笼底下。', text_2 = '里面是一张照片。
+热气腾腾的校庆帐篷里，
+一个系着借来的围裙的男人，
+笑着在盛关东煮。
+他身旁，一个女孩举着招牌，
+眉毛和父亲一样一本正经。
+
+背面是工工整整的字：
+“萝卜最先卖完了。——森”' where id = 1;
