@@ -262,3 +262,144 @@ update ending set text_1 = '周五晚上，森先生没有来。
 
 背面是工工整整的字：
 “萝卜最先卖完了。——森”' where id = 1;
+
+-- 西野遥（大学生） -------------------------------------------------------------
+
+update character set name = '西野 遥', profile = '经济系大二学生，其实是个
+铁杆铁路迷。在家庭餐厅打工。
+一想到找工作就害怕，
+说话速度是别人的两倍。', advise_text = '大叔，我想去铁路公司上班。
+可爸妈非要我进“正经公司”。
+我是先斩后奏，还是先奏后斩？', advise_oyaji_text = '先跟你自己
+说清楚。
+看样子你已经
+说清楚了。' where id = 1;
+update appear_comments set comment = '晚上好！有鸡蛋吗？
+快说有！' where character_id = 1;
+update check_comments set comment = '哈——太好吃啦！
+拜拜！' where character_id = 1;
+
+update guchi set balloon_text = '经济学就是
+假装有感情
+的数学嘛。', guchi_title = '有感情的数学', guchi_detail = '觉得稳妥，就选了经济系。
+三个学期过去了，上午十点前
+她还是分不清供给和需求。' where id = 201;
+update guchi set balloon_text = '有客人投诉，
+说芭菲
+太凉了。', guchi_title = '太凉的芭菲', guchi_detail = '在家庭餐厅，顾客永远是对的。
+哪怕他对冰淇淋的认识
+是错的。' where id = 202;
+update guchi set balloon_text = '大家都有人生
+规划。我只有
+列车时刻表。', guchi_title = '大家的规划', guchi_detail = '朋友们张口闭口都是实习。
+遥能背出四条线路的末班车，
+可这还算不上一份工作。
+暂时还不算。' where id = 203;
+update guchi set balloon_text = '23:42的快车，
+今天声音不对！
+快听快听！', guchi_title = '23:42的快车', guchi_detail = '光听声音，她就能分辨列车。
+这事她在学校谁都没说过。
+每晚都听着那声音的老板，
+只是点点头。' where id = 204;
+update guchi set balloon_text = '妈说火车是爱好，
+不是前途。', guchi_title = '爱好与前途', guchi_detail = '妈妈并没有恶意。
+只不过，这位妈妈在冰箱上
+贴着公务员考试的日程表。', diary_comment = '她妈妈说错了。
+不过是因为太疼她
+才说错的。
+慢慢来吧。' where id = 205;
+update guchi set balloon_text = '芭菲大叔又
+来了。这回要
+加热的。', guchi_title = '芭菲又来了', guchi_detail = '她推荐了热可可，
+对方说那不是芭菲。
+遥到现在还在琢磨这句话。' where id = 206;
+update guchi set balloon_text = '求职西装，
+怎么看都像
+丧服吧？', guchi_title = '黑西装', guchi_detail = '整个校园换上了同一款黑西装。
+遥说，这简直是
+全体同学个性的葬礼。' where id = 207;
+update guchi set balloon_text = '源爷听汽笛
+就认得出每趟
+车。服了！', guchi_title = '汽笛达人', guchi_detail = '大川先生光凭汽笛，就说中了
+最后四趟车。遥从此管他叫
+“师父”。他装作很嫌弃。' where id = 208;
+update guchi set balloon_text = '考卷上画了
+火车能加分吗？
+……不能。', guchi_title = '没有加分', guchi_detail = '第四题要求画一条需求曲线。
+遥画了一条曲线。
+上面可能还跑着一列火车。' where id = 209;
+update guchi set balloon_text = '朋友去实习，
+我吃芭菲。', guchi_title = '免费的芭菲', guchi_detail = '替人顶了三个班，店长请的。
+这是她这周最开心的事。
+这一点让她有点担心。', diary_comment = '拿自己跟别人比，
+就像一边吃关东煮，
+一边盯着别人的碗。' where id = 210;
+update guchi set balloon_text = '想做一份要戴
+帽子的工作，
+很怪吗？', guchi_title = '戴帽子的工作', guchi_detail = '车站工作人员都戴着制服帽。
+比起经济学课本，
+她看帽子照片的时间要长得多。' where id = 211;
+update guchi set balloon_text = '去了一次面试，
+说了四十次
+“那个”。', guchi_title = '四十个“那个”', guchi_detail = '事后凭记忆数出来的。
+面试官很有风度，没有数。
+至少，没有说出来。' where id = 212;
+update guchi set balloon_text = '室友偷吃我的
+酸奶，只留下
+盖子。', guchi_title = '盖子', guchi_detail = '酸奶没了，只剩盖子，
+像一份签了名的认罪书摆在架上。
+遥开始在东西上写名字了。' where id = 213;
+update guchi set balloon_text = '铁路的招聘考试
+要考数学。
+真·数学！', guchi_title = '真·数学', guchi_detail = '看来经济学总算派上用场了。
+她说，这一点请务必
+记录在案。' where id = 214;
+update guchi set balloon_text = '要是落榜，就
+暴露我是认真的。', guchi_title = '认真', guchi_detail = '她说，不去试反而轻松。
+那样就没人知道，
+还能假装自己根本不在乎。', diary_comment = '嘴上说无所谓的，
+才最当真。
+她已经站到悬崖边了。
+让她跳吧。' where id = 215;
+update guchi set balloon_text = '比起大学，
+我对这个车站
+熟多了。', guchi_title = '真正的校园', guchi_detail = '哪张长椅暖和，
+哪台自动售货机会吞零钱，
+哪只鸽子是老大，她全知道。' where id = 216;
+update guchi set balloon_text = '万一梦想的
+工作，只是
+一时冲动呢？', guchi_title = '一时冲动', guchi_detail = '夜里，她有时会想：
+自己喜欢的是火车，
+还是看着火车
+开走的样子？' where id = 217;
+update guchi set balloon_text = '对着猫练了
+面试。“那个”
+零次！', guchi_title = '模拟面试', guchi_detail = '猫是个严厉的面试官，
+中途就退场了。
+遥认为这算是成功。' where id = 218;
+update guchi set balloon_text = '老信号所，
+听说要拆了。', guchi_title = '老信号所', guchi_detail = '大川先生悄悄告诉她的。
+这下她更想去铁路工作了，
+可说不清是为什么。', diary_comment = '老人爱过的工作，
+年轻人想接着干。
+工作就是这样
+传下去的。' where id = 219;
+update guchi set balloon_text = '偷偷投了
+铁路公司！', guchi_title = '悄悄的申请', guchi_detail = '凌晨两点，趁自己还没
+把自己劝退，就点了发送。
+面试在周一。然后，
+她直接跑到了这里。', diary_comment = '送了她一个鸡蛋。
+鸡蛋能壮胆，
+她用得着。' where id = 220;
+
+update ending set text_1 = '道口也迎来了春天。
+
+一天晚上，23:42的快车驶过时，
+老板从锅前抬起头，
+看见对面的站台上，
+站着一个戴着稍大制服帽的站务员。', text_2 = '她看见了灯笼，
+用穿制服的人不该有的架势，
+使劲挥着整条胳膊。
+
+老板举起汤勺回应。
+列车准点开走了。' where id = 2;
