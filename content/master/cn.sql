@@ -403,3 +403,155 @@ update ending set text_1 = '道口也迎来了春天。
 
 老板举起汤勺回应。
 列车准点开走了。' where id = 2;
+
+-- 大川源三（退休信号员） -------------------------------------------------------
+
+update character set name = '大川 源三', profile = '在小摊前的这个道口，
+当了四十年信号员。七十一岁。
+脾气倔，嘴巴毒，凡事都有一套。
+每天被老伴逼着去散步。', advise_text = '……老板。要拆的那个信号所，
+叫我去剪彩。
+你说我该不该去？', advise_oyaji_text = '去吧。总得有人
+好好地
+送它一程。
+你最合适。' where id = 2;
+update appear_comments set comment = '哼，还开着呢。
+行。' where character_id = 2;
+update check_comments set comment = '好了，君江在等我。
+走了。' where character_id = 2;
+
+update guchi set balloon_text = '全在看手机，
+一个个低着头。
+又不是牛！', guchi_title = '低头的人们', guchi_detail = '数站台上看手机的人，
+是他每天的功课。最多四十一个。
+发现他在数、抬起头来的，
+一个也没有。' where id = 301;
+update guchi set balloon_text = '君江那家伙，
+叫我每天走
+八千步！', guchi_title = '八千步', guchi_detail = '生日那天，老伴送了他计步器。
+他管它叫“看守”。
+目标却一次都没落下过。' where id = 302;
+update guchi set balloon_text = '退休嘛，
+就是累上
+两回。', guchi_title = '累两回', guchi_detail = '他当笑话讲。
+这个笑话讲了六年，
+连他自己都觉得
+没那么好笑了。' where id = 303;
+update guchi set balloon_text = '新警报器太
+斯文了。铃就
+该扯着嗓子叫。', guchi_title = '斯文的警报器', guchi_detail = '以前的警报器“当当”地响，
+现在的只会“叮铃”。在大川先生
+看来，这既是公共安全隐患，
+也是对他个人的侮辱。' where id = 304;
+update guchi set balloon_text = '干了四十年，
+火车照样准点。', guchi_title = '没有我也一样', guchi_detail = '他几乎每晚都在小摊上望着道口。
+每趟车都准点。
+这该骄傲还是该失落，
+他自己也拿不定主意。', diary_comment = '火车准点，
+也有他当年
+教出来的功劳。
+这话我不跟他说。' where id = 305;
+update guchi set balloon_text = '看守显示
+七千九百九十九。
+出门补一步。', guchi_title = '最后一步', guchi_detail = '夜里十一点，他走到街尽头
+又走了回来。君江在窗口
+看着，笑了。' where id = 306;
+update guchi set balloon_text = '孙子问信号员
+是干什么的，
+我答不上来。', guchi_title = '信号员的工作', guchi_detail = '干了四十年，却说不出一句
+让孩子高兴的话。“我保护了别人。”
+“像超级英雄那样？”
+“不是。”他答道。' where id = 307;
+update guchi set balloon_text = '那个护士说
+我盐吃多了。
+哼。', guchi_title = '盐吃多了', guchi_detail = '樱井小姐看了看他的碗，
+又看了看他。从那以后，
+他每次都要两碗清淡的汤。
+他本人矢口否认。' where id = 308;
+update guchi set balloon_text = '现在的年轻人
+啊。嗯，也有
+像样的。', guchi_title = '像样的年轻人', guchi_detail = '他盯着没有人的方向这么说。
+多半说的是那个学生。' where id = 309;
+update guchi set balloon_text = '到现在还是
+四点十分醒。', guchi_title = '凌晨四点十分', guchi_detail = '二十年来，都是四点半上岗。
+退休的消息，
+他的身体还没收到。', diary_comment = '活儿没了，
+还守着上工的钟点。
+这也是一种
+忠义啊。' where id = 310;
+update guchi set balloon_text = '明年春天，
+跟君江就五十年
+了。送啥好？', guchi_title = '金婚', guchi_detail = '送花好像不够分量。
+计步器已经送过了。' where id = 311;
+update guchi set balloon_text = '那晚的事故，
+没跟君江说过。', guchi_title = '那晚的事故', guchi_detail = '八二年冬天，一辆车卡在了铁轨上。
+他在一百米开外把火车拦了下来。
+回到家，一个字也没提。' where id = 312;
+update guchi set balloon_text = '车站的长椅
+被挪了！
+凭什么！', guchi_title = '挪走的长椅', guchi_detail = '往左挪了两米。
+他写了一封抗议信，
+足足写了四页信纸。' where id = 313;
+update guchi set balloon_text = '信号所就算
+空了，也照样
+挺着胸膛。', guchi_title = '空荡荡的信号所', guchi_detail = '道口边那座小小的木头信号所，
+换了新系统以后就一直关着。
+他每天都特意
+从它门前经过。' where id = 314;
+update guchi set balloon_text = '跟君江说了。
+她早就知道。', guchi_title = '她早就知道', guchi_detail = '八二年她就在报纸上读到了，
+等他开口，等了四十年。
+然后，给他泡了杯茶。', diary_comment = '老婆什么都知道。
+她只是在等，
+等你信得过她，
+自己说出来。' where id = 315;
+update guchi set balloon_text = '哈！那学生
+模拟考过了。
+有出息！', guchi_title = '模拟考', guchi_detail = '说得像是自己的功劳。
+说不定还真是。
+给她出了一个月时刻表题的，
+就是他。' where id = 316;
+update guchi set balloon_text = '没了活儿的
+男人，算个
+什么？啊？', guchi_title = '退休之后', guchi_detail = '他像挑衅似的问。从没退过休的
+老板，并不装作懂他。' where id = 317;
+update guchi set balloon_text = '现在还时常
+听见那一声
+刹车响。', guchi_title = '刹车声', guchi_detail = '钢铁摩擦钢铁，火星溅进雪里。
+在两趟车之间的寂静里，
+他总能听见。跟君江说了以后，
+听见得少了些。' where id = 318;
+update guchi set balloon_text = '君江叫我
+最后那天去。', guchi_title = '老伴让他去', guchi_detail = '没人让她做，她就把他的旧制服
+熨好了。他还差不多穿得下。
+他还没给答复。', diary_comment = '他还没决定，她就
+熨好了制服。好老婆
+就像好信号，
+总是早一步。' where id = 319;
+update guchi set balloon_text = '要我在我的
+信号所剪彩。', guchi_title = '剪彩', guchi_detail = '有市长、有铜管乐队的告别仪式。
+请他们派工龄最长的人去。
+那就是他，
+他为此气得不行。', diary_comment = '他生气，是因为
+他爱那地方。不然
+谁会为一间木头小屋
+气成这样。' where id = 320;
+
+update ending set text_1 = '告别仪式那天早上，天灰蒙蒙的，很冷。
+是他喜欢的天气。
+
+老式的扳杆为了展示，
+又重新接了起来。
+市长致辞，
+铜管乐队奏起了欢快的曲子。
+穿着熨得笔挺的制服站在那里的大川先生，
+一句也没有听进去。', text_2 = '轮到他时，他干净利落地
+拉了一下扳杆，就像拉过的那四万次一样。
+老信号机的臂板落了下来。
+远处有列火车鸣了一声汽笛，
+君江哭了。
+
+那天夜里，小摊上钉上了一块
+小小的黄铜牌子：“第三道口信号所”。
+他说这是送给老板的纪念品。
+然后每天晚上，都坐在它下面。' where id = 3;
