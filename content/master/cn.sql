@@ -555,3 +555,156 @@ update ending set text_1 = '告别仪式那天早上，天灰蒙蒙的，很冷�
 小小的黄铜牌子：“第三道口信号所”。
 他说这是送给老板的纪念品。
 然后每天晚上，都坐在它下面。' where id = 3;
+
+-- 樱井优子（夜班护士） ---------------------------------------------------------
+
+update character set name = '樱井 优子', profile = '山坡上那家医院的夜班护士。
+三十四岁。面不改色地讲冷笑话，
+吃饭快得像在抢救。
+除了自己，谁都操心。', advise_text = '老板，累成这样也没关系吗？
+病房里的同事们，
+看起来都好好的。', advise_oyaji_text = '半夜会累，
+是因为心里
+装着别人。歇歇吧。
+夜晚会等你的。' where id = 3;
+update appear_comments set comment = '晚上好。一份厚炸豆腐。
+我只有二十分钟。' where character_id = 3;
+update check_comments set comment = '好了，回病房了。
+您多保重。' where character_id = 3;
+
+update guchi set balloon_text = '十二小时班。
+燃料是罐装
+玉米浓汤。', guchi_title = '罐装玉米浓汤', guchi_detail = '三楼的自动售货机能买到热的。
+她把它算作一大食物类别。
+老板则把它算作
+一声求救。' where id = 401;
+update guchi set balloon_text = '大家以为
+夜班护士都在
+睡觉。', guchi_title = '都在睡觉', guchi_detail = '凌晨两点到四点之间，
+她要巡视三十一张病床，
+应答十一次呼叫铃。
+而且，没有睡觉。' where id = 402;
+update guchi set balloon_text = '上次特意去
+看太阳，是
+什么时候？', guchi_title = '特意去看的太阳', guchi_detail = '每天早上下班路上，
+她都眯着眼睛看太阳。
+她的意思是，想像海边的人那样，
+好好地看一看。' where id = 403;
+update guchi set balloon_text = '新来的医生
+字写得像喝了
+咖啡的蜘蛛。', guchi_title = '蜘蛛字', guchi_detail = '她开始把医嘱拍下来，
+对着光照着看。
+毫无效果。' where id = 404;
+update guchi set balloon_text = '凌晨三点，
+站着吃晚饭。', guchi_title = '三点的晚饭', guchi_detail = '一个饭团，半根香蕉，
+站在药品推车旁边吃完。
+她说这话的语气，像在播天气预报。', diary_comment = '让别人吃饭，
+自己却不吃。
+给她搬了凳子、盛了大碗，
+让她两样都用上。' where id = 405;
+update guchi set balloon_text = '收到慰问蛋糕。
+卡片写着“致
+睡觉的护士”。', guchi_title = '致睡觉的护士', guchi_detail = '心怀感激的家属，一个大蛋糕，
+一张令人遗憾的卡片。
+蛋糕吃了，卡片留作证据。' where id = 406;
+update guchi set balloon_text = '大家都说我
+“好坚强”。
+我想累一回。', guchi_title = '好坚强', guchi_detail = '大概是夸她的意思吧。
+可听起来，像是岗位职责。' where id = 407;
+update guchi set balloon_text = '十二号房的
+奶奶叫我月亮
+护士。九十岁。', guchi_title = '月亮护士', guchi_detail = '星野奶奶说，你只在夜里出来，
+就像月亮一样。
+说得很温柔。樱井小姐
+开始期待去十二号房了。' where id = 408;
+update guchi set balloon_text = '妈妈问我什么
+时候结婚。我连
+觉都没得睡。', guchi_title = '先让我睡觉', guchi_detail = '妈妈总在白天打电话，
+那对樱井小姐来说是半夜。
+问题总是同一个，
+回答也总是同一个。' where id = 409;
+update guchi set balloon_text = '今年走了三个。
+我为什么不走？', guchi_title = '我为什么不走', guchi_detail = '病房缺人手。每多一封辞职信，
+下一封就更好写一点。
+她的手机里也存着一份草稿。', diary_comment = '写下来，是为了知道
+自己随时能走。
+有的人，得先有扇门，
+才能决定留下。' where id = 410;
+update guchi set balloon_text = '以前吹小号。
+现在只剩
+错过的电话。', guchi_title = '吹小号的日子', guchi_detail = '她在学校管乐队吹的是首席。
+现在唯一要吹气的时候，
+是给外带的汤吹凉。' where id = 411;
+update guchi set balloon_text = '在库房哭了。
+五分钟。还
+定了闹钟。', guchi_title = '整整五分钟', guchi_detail = '她定了闹钟。铃一响就洗把脸，
+扶正帽子，回到病房。
+谁也没发现。这正是她的目的，
+也正是问题所在。' where id = 412;
+update guchi set balloon_text = '病人把烟
+藏在石膏里。
+石膏里啊！', guchi_title = '石膏', guchi_detail = '是闻出来的。
+她特意强调，
+还在更奇怪的地方
+搜出来过。' where id = 413;
+update guchi set balloon_text = '要不要转白班
+呢。去当太阳
+的人。', guchi_title = '太阳的人', guchi_detail = '她想象着午休、阳光，
+和能在正常时间见面的朋友。
+然后，又想到凌晨三点，
+没人说话的十二号房。' where id = 414;
+update guchi set balloon_text = '月亮奶奶一直
+攥着我的手。', guchi_title = '攥着的手', guchi_detail = '星野奶奶睡不着，
+她就在旁边陪着，
+陪完了整个休息时间。
+一点也不觉得委屈。', diary_comment = '把整段休息，
+给了一个寂寞的人。
+这不是工作，是天职。
+累人的天职。' where id = 415;
+update guchi set balloon_text = '睡了九个
+小时！感觉
+焕然一新！', guchi_title = '九个小时', guchi_detail = '休息日。不定闹钟，拉紧窗帘，
+手机锁进抽屉。
+醒来时一脸茫然，
+却幸福得不得了。' where id = 416;
+update guchi set balloon_text = '照顾别人的人，
+谁来照顾呢？', guchi_title = '照顾照顾者', guchi_detail = '她半开玩笑地随口一说。
+然后一口气喝干了汤，
+半天没有说话。' where id = 417;
+update guchi set balloon_text = '跟护士长说
+我累了，她
+抱了抱我。', guchi_title = '护士长', guchi_detail = '她本以为要挨一顿训。
+结果得到的是一个拥抱、
+一张当场批下的一周假条，
+还有一袋糖。' where id = 418;
+update guchi set balloon_text = '放一周假。
+大家都干嘛？', guchi_title = '一周的假', guchi_detail = '老板建议她去看海。
+她像念外语一样跟着念了一遍：
+“海。”然后，笑了。', diary_comment = '叫她去看看海。
+守护夜晚的人，
+偶尔也得
+看看白天。' where id = 419;
+update guchi set balloon_text = '月亮奶奶今早
+走了。', guchi_title = '月亮奶奶', guchi_detail = '她说了声谢谢，最后一次
+叫樱井小姐“月亮”。
+在医院里她没有哭。
+现在，她哭了一小会儿。', diary_comment = '我什么也没说，
+只是给她添了汤，
+让她哭。
+有些夜晚，这样就好。' where id = 420;
+
+update ending set text_1 = '一个星期，护士都没来小摊。
+
+第八天晚上，寄来了一张明信片。
+辽阔湛蓝的大海，白色的灯塔，
+亮得叫人不习惯的天空。
+
+“阳光太刺眼了。棒极了。”', text_2 = '第九天晚上，她晒黑了一点回来，
+留出了足足一分钟的余裕，
+点了厚炸豆腐。
+
+“夜班我会继续上。”她说，
+“因为人最需要人的时候，是夜里。
+不过，休息我会好好休息。”
+
+说完，她当场休息了很久。' where id = 4;
