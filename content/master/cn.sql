@@ -708,3 +708,156 @@ update ending set text_1 = '一个星期，护士都没来小摊。
 不过，休息我会好好休息。”
 
 说完，她当场休息了很久。' where id = 4;
+
+-- 青木慎（夜班出租车司机） -----------------------------------------------------
+
+update character set name = '青木 慎', profile = '开了二十五年夜班出租车。
+五十六岁。是个话痨，
+乘客的故事和无聊的冷笑话，
+张嘴就来。
+城里的小路全装在脑子里。', advise_text = '老板，我的眼睛不行了。
+往后要么改开白班，要么不干了。
+我的夜晚，该怎么办才好？', advise_oyaji_text = '载着你老婆
+去亮堂的地方。
+夜晚你已经给了
+别人够多了。' where id = 4;
+update appear_comments set comment = '计价器关啦。
+今晚我包场了，老板！' where character_id = 4;
+update check_comments set comment = '走，再去兜几圈。
+看见我就招招手！' where character_id = 4;
+
+update guchi set balloon_text = '客人一路睡，
+付的是零钱，
+还潮乎乎的。', guchi_title = '潮乎乎的零钱', guchi_detail = '打了四十分钟呼噜之后，
+从大衣兜里掏出一把零钱。
+至于零钱为什么是潮的，
+他决定不去多问。' where id = 501;
+update guchi set balloon_text = '八号线又挖开
+了。那帮人是
+有瘾吧？', guchi_title = '八号线', guchi_detail = '同一段路，光今年就挖了三回。
+他怀疑这是个阴谋。还怀疑
+在这儿吃饭的那个有礼貌的大个子
+年轻人，知道些什么内情。' where id = 502;
+update guchi set balloon_text = '夜班二十五年。
+白天是什么
+样来着？', guchi_title = '白天的风景', guchi_detail = '从早上八点睡到下午三点。
+午间新闻，他已经十年没看过了。' where id = 503;
+update guchi set balloon_text = '出租车嘛，
+就是出门租个
+好心情！', guchi_title = '招牌冷笑话', guchi_detail = '这种段子他有四十来个，
+见一个乘客讲一个。
+小费给多给少，全看运气。' where id = 504;
+update guchi set balloon_text = '儿子叫我
+别干了。', guchi_title = '儿子的担心', guchi_detail = '儿子在隔了两个县的地方当工程师，
+周日会打电话来。
+那通电话，越打越长，
+也越来越小心翼翼。', diary_comment = '他把儿子养成了
+会担心老爸的人。
+我真想把这句话
+告诉他。' where id = 505;
+update guchi set balloon_text = '八号线修好了！
+……结果又在
+挖了。', guchi_title = '又是八号线', guchi_detail = '路面平整了整整三天，
+然后锥桶又回来了。
+为了留档，他给锥桶拍了照。' where id = 506;
+update guchi set balloon_text = '穿西装的客人
+在哭。我就
+开慢了点。', guchi_title = '开慢一点', guchi_detail = '他没问为什么，只是绕了点远路，
+把收音机调小了声。
+有些乘客，是用别的东西付账的。' where id = 507;
+update guchi set balloon_text = '妈妈桑是我的
+大主顾。小费
+是糖果就是了。', guchi_title = '糖果小费', guchi_detail = '每周六凌晨两点，他送“萤火虫”
+小酒馆的田边妈妈桑回家。她一路
+都在唱歌。《港口的雨》他
+已经听了五百遍。' where id = 508;
+update guchi set balloon_text = '有条近路
+能省四分钟。
+保密哦。', guchi_title = '四分钟的近路', guchi_detail = '穿过寺庙的停车场，和一条
+窄得要命的小巷。他打算
+把这秘密带进棺材。
+直到下一位赶时间的乘客。' where id = 509;
+update guchi set balloon_text = '答应带老婆
+看海，三十年前。', guchi_title = '三十年前的约定', guchi_detail = '蜜月旅行时车坏了。
+他答应总有一天，带她去海角
+看日出。这个“总有一天”，
+一直都是“总有一天”。', diary_comment = '一个约定捂了三十年，
+是久了点。
+可还不算晚。
+太阳每天都会升起。' where id = 510;
+update guchi set balloon_text = '路灯看起来
+晕开了，
+像水彩画。', guchi_title = '水彩画的路灯', guchi_detail = '他说得像个诗人。然后坦白，
+自己已经躲了眼科一整年。' where id = 511;
+update guchi set balloon_text = '那个哭的客人
+给公司寄了
+感谢信。', guchi_title = '感谢信', guchi_detail = '信被贴在了公司的公告栏上：
+“谢谢您开得那么慢，我需要那样。”
+青木先生读了十遍，
+装作只读了一遍。' where id = 512;
+update guchi set balloon_text = '说“跟上前面
+那辆车”，一跟，
+是公交车。', guchi_title = '跟上前面那辆车', guchi_detail = '他追了六个站。
+那人跳上了公交车，
+车费倒是照付了。
+他说这是他这辈子最棒的一单。' where id = 513;
+update guchi set balloon_text = '眼科说我
+是夜盲症。
+服了。', guchi_title = '夜盲症', guchi_detail = '医生说，暂时还不危险。
+可对一个在黑暗里讨生活的人来说，
+“暂时”这两个字很沉。' where id = 514;
+update guchi set balloon_text = '带外人看遍全城，
+却没带过老婆。', guchi_title = '从没带过老婆', guchi_detail = '最美的夜景、下雨时最好看的桥、
+最早开门的面包店，他都知道。
+却一处也没带老婆去过。', diary_comment = '每条路他都认得，
+唯独不认得回家的路。
+不过，路嘛，
+有去就有回。' where id = 515;
+update guchi set balloon_text = '老婆被我的
+冷笑话逗笑了！
+头一回！', guchi_title = '她笑了', guchi_detail = '结婚三十一年，大约第三千个。
+老婆说，那是因为她累了。' where id = 516;
+update guchi set balloon_text = '周五最后一班。
+以后，我算
+什么人呢？', guchi_title = '以后的自己', guchi_detail = '他当了很久的“司机师傅”。
+试着说一句“前司机师傅”，
+怎么说都不顺口。' where id = 517;
+update guchi set balloon_text = '公司要调我去
+开社区巴士。
+还是白天！', guchi_title = '社区巴士', guchi_detail = '只有十二个站的小小社区巴士。
+乘客多半是买菜回家的老奶奶。
+他嘴上嫌弃，
+线路却已经背熟了。' where id = 518;
+update guchi set balloon_text = '买了海边的地图。
+纸质的。', guchi_title = '纸质地图', guchi_detail = '根本用不着。可他还是买了，
+摊开放在厨房的桌上。
+老婆看见了，什么也没说，
+只是笑了。', diary_comment = '不用地图的人，
+为了给老婆看才买的。
+害羞的人许下的约定，
+就是这个样子。' where id = 519;
+update guchi set balloon_text = '眼睛不行了。
+最后一个夜班。', guchi_title = '最后的夜班', guchi_detail = '在夜路上跑了二十五年。
+他说得很轻快。
+捧着茶杯的那双手，
+却不怎么轻快。', diary_comment = '给他爱吃的炸豆腐丸
+多浇了点汤。
+叫他下回白天来。
+当然是开玩笑。' where id = 520;
+
+update ending set text_1 = '周六凌晨四点，一辆关掉顶灯的出租车，
+驶出沉睡的城市，往东开去。
+
+副驾驶座上，坐着一位穿着
+出门大衣的女士。
+怀里抱着用不上的纸质地图，
+和老板塞给他们的一壶热汤。', text_2 = '两人到达海角时，
+天空正开始泛起粉色。
+他故意把车停得很烂，
+停在了悬崖边上。
+
+周一，城里的社区巴士来了位新司机。
+他给老奶奶们讲无聊的冷笑话，
+大家都笑了。
+因为是白天，讲笑话时的表情，
+大家都看得清清楚楚。' where id = 5;
