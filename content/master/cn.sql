@@ -861,3 +861,146 @@ update ending set text_1 = '周六凌晨四点，一辆关掉顶灯的出租车�
 大家都笑了。
 因为是白天，讲笑话时的表情，
 大家都看得清清楚楚。' where id = 5;
+
+-- 日下部莲（便利店夜班店员兼小说家） -------------------------------------------
+
+update character set name = '日下部 莲', profile = '车站前便利店的夜班店员。
+也是小说家，只是六年没发表过。
+二十七岁。说话总爱打比方，
+而且多半是伤感的比方。', advise_text = '老板……我能把您写进小说里吗？
+一个铁路底下的小摊，
+和一个听人说话的男人的故事。', advise_oyaji_text = '把我写高一点。
+还有，给萝卜
+安排几句
+好台词。' where id = 5;
+update appear_comments set comment = '晚上好。夜是一个长句子，
+这里是它的逗号。' where character_id = 5;
+update check_comments set comment = '谢谢款待。
+回日光灯下面去了。' where character_id = 5;
+
+update guchi set balloon_text = '我的小说像
+末班车，总是
+差那么一点。', guchi_title = '总是差一点', guchi_detail = '六年，三份草稿，改过一次书名。
+他说快写完了。
+从在小摊认识他的那晚起，
+他每晚都这么说。' where id = 601;
+update guchi set balloon_text = '第九封退稿信。
+连名字都
+写错了。', guchi_title = '第九封退稿信', guchi_detail = '“日下边先生”。贴在他的书桌上。
+是为了激励自己，还是为了警醒，
+每天都不一样。' where id = 602;
+update guchi set balloon_text = '日光灯底下，
+谁的脸都是
+星期一。', guchi_title = '星期一的脸', guchi_detail = '他说，在店里的灯光下，
+每个人看上去都像
+刚想起了什么烦心事。' where id = 603;
+update guchi set balloon_text = '凌晨三点买
+鸡蛋和蜡烛的
+男人。为什么？', guchi_title = '鸡蛋和蜡烛', guchi_detail = '莲已经写了十一种解释。
+两种很浪漫，
+还有一种里出现了鬼。' where id = 604;
+update guchi set balloon_text = '爸妈以为我
+做的是“零售业”。', guchi_title = '零售业', guchi_detail = '父母跟邻居说，儿子是店长。
+他没有纠正。
+而他并不是店长。', diary_comment = '他说撒谎是为了
+不让父母伤心。
+其实是他害怕。
+也许两样都有。' where id = 605;
+update guchi set balloon_text = '第十封退稿信。
+名字写对了！
+算进步吗？', guchi_title = '第十封退稿信', guchi_detail = '“日下部先生：很遗憾……”
+不知怎么，他觉得自己被理解了。' where id = 606;
+update guchi set balloon_text = '做了六年的梦，
+从什么时候
+变成了习惯？', guchi_title = '梦想还是习惯', guchi_detail = '他对着锅里升起的热气发问。
+因为他觉得，
+热气好像在听。' where id = 607;
+update guchi set balloon_text = '我在偷偷把
+这里的客人
+写进小说。', guchi_title = '偷偷地', guchi_detail = '疲惫的科长，爱火车的女孩，
+站着吃饭的护士。名字都改了。
+只有那份温柔，原样照搬。' where id = 608;
+update guchi set balloon_text = '店后面的猫
+不理我。连猫
+都给我改稿。', guchi_title = '猫的修改意见', guchi_detail = '住在店后面的野猫，
+喂的东西照收，聊天一概不收。
+他把它当作同行来尊重。' where id = 609;
+update guchi set balloon_text = '婚礼上我致辞，
+全场都哭了。', guchi_title = '婚礼致辞', guchi_detail = '那是他写过最好的东西。
+四分钟长，
+哪里都不会刊登。', diary_comment = '为别人写的时候，
+他写得最好。
+写小说也
+试试这样吧。' where id = 610;
+update guchi set balloon_text = '我也许只是
+自己人生里的
+配角。', guchi_title = '配角', guchi_detail = '他笑着说，像在试一句台词。
+后来把它记在了纸巾上。' where id = 611;
+update guchi set balloon_text = '差点把原稿
+烧了。打火机
+没气了。', guchi_title = '打火机', guchi_detail = '凌晨两点，在阳台上，
+三份草稿全都要烧。
+打火机闪了几下火花就没气了。
+他把这当作了一篇书评。' where id = 612;
+update guchi set balloon_text = '客人问厕所在
+哪，好像是我
+把它藏起来了。', guchi_title = '被藏起来的厕所', guchi_detail = '他估计一晚上有八十次。
+想过写张告示，
+也想过写首诗。' where id = 613;
+update guchi set balloon_text = '那个学生读了
+第一章，说想
+看后面的！', guchi_title = '想看后面的', guchi_detail = '遥在末班车上用手机看完，
+发来三条
+全是感叹号的消息。' where id = 614;
+update guchi set balloon_text = '要是我根本
+没有才华呢。', guchi_title = '如果没有才华', guchi_detail = '压在所有问题底下的那个问题。
+他终于说出了口。
+小摊并没有塌下来。', diary_comment = '只有写东西的人，
+才会害怕
+自己没有才华。所以，
+他是个写东西的人。' where id = 615;
+update guchi set balloon_text = '今晚写了一页，
+而且我很
+喜欢！', guchi_title = '喜欢的一页', guchi_detail = '在一点的面包到货和两点的高峰
+之间，写在订货单的背面。
+他念给老板听了。
+写的是热气。' where id = 616;
+update guchi set balloon_text = '这故事也许
+不属于我，
+属于这里。', guchi_title = '这里的故事', guchi_detail = '写得越多，就越不是他自己的故事，
+也就写得越好。
+让人不甘心，但很了不起。' where id = 617;
+update guchi set balloon_text = '买了个打火机。
+给灯笼用的。', guchi_title = '新打火机', guchi_detail = '旧的那个，现在成了书签。
+新的给老板点灯笼用。
+火嘛，还是这么用比较好。' where id = 618;
+update guchi set balloon_text = '有个短篇奖，
+周五截稿。', guchi_title = '短篇小说奖', guchi_detail = '小杂志的小奖，篇幅限制很短。
+六年长篇的答案，
+也许只要三十页。', diary_comment = '长篇写了六年，
+需要的是三十页。
+人生就是这样。
+短一点也无妨。' where id = 619;
+update guchi set balloon_text = '写完了。
+写的是这里。', guchi_title = '铁路底下', guchi_detail = '三十一页。高架桥下的小摊，
+一个听人说话的老头，以及
+八个想有人听他们说话的人。', diary_comment = '他问我能不能
+写进小说，我说行。
+被人这么问，
+还是头一回。' where id = 620;
+
+update ending set text_1 = '一本小文学杂志的春季号，
+第四十页上，
+刊登了一篇名为
+《铁路下的灯笼》的短篇小说。
+
+获得了二等奖。评语写道：
+“温暖，微苦，
+热气腾腾。”', text_2 = '遥在车站小卖部买了五本，
+一本一本地放在站台的长椅上。
+
+莲把一本签了名的留在了小摊。
+老板把它收在柜台底下，
+好酒的旁边。
+他说自己没读过。
+书页上的折痕，可不是这么说的。' where id = 6;
