@@ -1004,3 +1004,156 @@ update ending set text_1 = '一本小文学杂志的春季号，
 好酒的旁边。
 他说自己没读过。
 书页上的折痕，可不是这么说的。' where id = 6;
+
+-- 田边富士子（小酒馆妈妈桑） ---------------------------------------------------
+
+update character set name = '田边 富士子', profile = '隔两条街的小酒馆“萤火虫”，
+她当了三十五年妈妈桑。
+六十三岁。风情万种，说话直来直去，
+见谁都叫“亲爱的”，
+唱歌有一点点跑调。', advise_text = '我说老板，你这摊子
+从来没歇过吧？
+你就不累吗？', advise_oyaji_text = '每晚都累。
+可累了不等于
+完了。你关的
+只是一扇门。' where id = 6;
+update appear_comments set comment = '晚上好呀。我的座位，
+焐热了吗？很好。' where character_id = 6;
+update check_comments set comment = '先记账上。骗你的，给。' where character_id = 6;
+
+update guchi set balloon_text = '老主顾一个个
+都退休了。
+真没礼貌。', guchi_title = '没礼貌的老主顾', guchi_detail = '三十五年的客人里，
+老面孔一个个少了。
+真没礼貌，她说。
+可他们的酒瓶，她还留在架子上。' where id = 701;
+update guchi set balloon_text = '房租又涨了。
+房东简直是
+个恶鬼。', guchi_title = '房东', guchi_detail = '他以前也是店里的客人，
+还跟她合唱过情歌。她没忘，
+看样子，
+他也没忘。' where id = 702;
+update guchi set balloon_text = '年轻人都不来
+小酒馆了。
+有手机软件嘛。', guchi_title = '他们有手机软件', guchi_detail = '喝酒的软件，聊天的软件，
+谈恋爱的软件。那有没有一种软件，
+能在好看的灯光下，
+有个女人听你说话呢？她问。' where id = 703;
+update guchi set balloon_text = '今晚唱了
+《港口的雨》，
+三个客人哭了。', guchi_title = '港口的雨', guchi_detail = '她说那是感动的泪水。
+只听她唱过一次的老板，
+对此不予置评。' where id = 704;
+update guchi set balloon_text = '从来没人问
+妈妈桑好不好。', guchi_title = '妈妈桑还好吗', guchi_detail = '三十五年来，一直是她问别人。
+自己有多想被人问一句，
+直到在这里说出口才发觉。', diary_comment = '问她还好吗，
+她笑了笑，然后
+说了一个钟头。
+以后多问问她。' where id = 705;
+update guchi set balloon_text = '房东来喝酒，
+我收了他
+双倍的钱。', guchi_title = '双倍的账', guchi_detail = '他一声不吭地付了。
+她觉得，那是他在赔不是。
+她也一声不吭地收下了。' where id = 706;
+update guchi set balloon_text = '萤火虫，要不
+关了吧。都干了
+三十五年了。', guchi_title = '关掉萤火虫？', guchi_detail = '她这样问的口气，
+就像在问一场已经看得见的雨。' where id = 707;
+update guchi set balloon_text = '坐青木的车回家。
+我唱，他忍。', guchi_title = '周六的归途', guchi_detail = '每周六两点。一路唱个不停，
+小费是糖果。你是最好的客人，
+她说。
+他别无选择。' where id = 708;
+update guchi set balloon_text = '那个护士
+骂过我在病房
+抽烟。当年！', guchi_title = '病房里的一根烟', guchi_detail = '胆囊住院一周。在窗边只抽了一根。
+那位护士的训话成了传说。
+她至今还耿耿于怀。' where id = 709;
+update guchi set balloon_text = '有个男人
+求我关店。', guchi_title = '开口求她的男人', guchi_detail = '她选了店。她说不后悔，
+又点了一杯。
+这也是一种后悔。', diary_comment = '她选了店，没选男人。
+至今还时不时想起。
+选过的路，
+就是这样。' where id = 710;
+update guchi set balloon_text = '要是关了，
+他们的酒瓶
+放哪儿呢。', guchi_title = '酒瓶', guchi_detail = '架子上的酒瓶，都挂着写了名字的
+纸牌。有些名字，
+好多年前就不再来了。
+她每周都给它们掸灰。' where id = 711;
+update guchi set balloon_text = '跟房东说可能
+关店，他一脸
+难过。', guchi_title = '难过的房东', guchi_detail = '那个涨了房租的男人，
+像丢了什么似的看着她。
+她说，那是他十年来
+最老实的一张脸。' where id = 712;
+update guchi set balloon_text = '店里的楼梯
+要了我膝盖的
+命。叛徒！', guchi_title = '背叛的膝盖', guchi_detail = '萤火虫在一段陡楼梯的顶上。
+三十五年，她踩着高跟鞋上去。
+现在，要一边跟膝盖谈判一边爬。' where id = 713;
+update guchi set balloon_text = '开个小咖啡馆
+怎样？白天，
+蛋糕，没醉鬼。', guchi_title = '小咖啡馆', guchi_detail = '她像开玩笑似的说完，
+就开始细细讲起窗帘来。
+关于窗帘，她显然
+已经想得清清楚楚。' where id = 714;
+update guchi set balloon_text = '那个护士来店里，
+一直待到天亮。', guchi_title = '待到天亮', guchi_detail = '为了抽烟的事吵了一个钟头，
+然后聊别的一直聊到天亮。
+玩得开心，这一点，
+两个人谁也不肯承认。', diary_comment = '两个倔女人，
+发现彼此一样倔。
+在我这儿并排坐，
+还是不乐意。' where id = 715;
+update guchi set balloon_text = '公园边上有
+空铺子！
+又亮又便宜！', guchi_title = '空铺子', guchi_detail = '大大的窗户，门口就是公交站的
+小铺面。这周她已经从门前
+经过四回了。碰巧而已，她说。' where id = 716;
+update guchi set balloon_text = '三十五年，
+都是别人的夜。
+我的夜呢？', guchi_title = '别人的夜晚', guchi_detail = '她用一辈子，
+让别人的夜晚过得开心。
+自己的夜晚什么时候开始呢？
+她轻声问。' where id = 717;
+update guchi set balloon_text = '公园那铺子也是
+房东的。房租
+只要一半！', guchi_title = '公道价', guchi_detail = '他说半价租给她，还说这是生意。
+她就装作
+相信了他。' where id = 718;
+update guchi set balloon_text = '把酒瓶，
+一瓶瓶还回去。', guchi_title = '归还酒瓶', guchi_detail = '她开始给不再来的老主顾的家人
+打电话。有人哭了。
+一位太太说，想用丈夫的那瓶酒，
+喝最后一杯。', diary_comment = '把酒瓶一瓶瓶
+还回去。关店，
+就该是
+这样关。' where id = 719;
+update guchi set balloon_text = '周六最后一晚。
+别来啊！', guchi_title = '萤火虫的最后一夜', guchi_detail = '三十五年。最后一夜，
+最后一首《港口的雨》。嘴上说别来，
+却把时间跟每个人都说了两遍。', diary_comment = '嘴上说别来，
+时间却说了两遍。
+周六我早点收摊。
+就这一回。' where id = 720;
+
+update ending set text_1 = '萤火虫的最后一夜，热闹极了。
+
+叫了别来的人，全都来了。
+妈妈桑唱了三遍《港口的雨》。
+第三遍时，谁也没笑。
+
+两点，一辆小小的社区巴士停在店门口。
+标着“回库”，车灯亮着。
+是司机借来的。', text_2 = '一个月后，公园边开了一家咖啡馆。
+大大的窗户，
+还有非常讲究的窗帘。
+
+社区巴士就停在店门口。
+司机十点在那儿喝咖啡，
+讲无聊的冷笑话。
+你是最好的客人，
+妈妈桑说。' where id = 7;
