@@ -1157,3 +1157,152 @@ update ending set text_1 = '萤火虫的最后一夜，热闹极了。
 讲无聊的冷笑话。
 你是最好的客人，
 妈妈桑说。' where id = 7;
+
+-- 石川大地（夜间道路施工） -----------------------------------------------------
+
+update character set name = '石川 大地', profile = '夜间道路施工的工人，二十四岁。
+老家在北方的农村。块头大，
+心肠软，特别有礼貌。
+一顿吃三人份，还往家里寄钱。', advise_text = '老板……俺妈叫俺回老家。
+可俺喜欢这儿，也喜欢这份活儿。
+留下来，算不算自私啊？', advise_oyaji_text = '那就留下，
+给家里修条路。
+好路走得去，
+也回得来。' where id = 7;
+update appear_comments set comment = '一身灰，对不住啊！
+来个大份的！' where character_id = 7;
+update check_comments set comment = '吃饱了，谢谢您！
+俺挖坑去啦！' where character_id = 7;
+
+update guchi set balloon_text = '同一个坑
+挖了三晚。
+是个好坑！', guchi_title = '好坑', guchi_detail = '燃气管、水管，然后是电缆。
+三家公司，三个晚上，一个坑。
+大地还是挺骄傲的。' where id = 801;
+update guchi set balloon_text = '出租车司机
+冲俺们的锥桶
+嚷嚷来着。', guchi_title = '冲锥桶嚷嚷', guchi_detail = '锥桶没有回嘴。
+大地替它道了歉。
+他常常替各种东西道歉。' where id = 802;
+update guchi set balloon_text = '想俺妈种的米。
+城里的米，
+吃着孤单。', guchi_title = '孤单的米', guchi_detail = '在老家，米是自家田里打的。
+在这儿，米装在车站前
+小店的塑料盒里。' where id = 803;
+update guchi set balloon_text = '小黑学会
+握手了！
+视频来啦！', guchi_title = '小黑握手', guchi_detail = '小黑是家里的狗，一只
+气度不凡的黑色土狗。大地每次休息
+都要看，已经看了四十来遍。' where id = 804;
+update guchi set balloon_text = '俺寄钱回去，
+俺妈寄米回来。', guchi_title = '用米来还', guchi_detail = '每个月都会寄来一袋米，
+附着一张“好好吃饭”的字条。
+他还没告诉她，
+自己没有电饭锅。', diary_comment = '妈寄米，儿子寄钱。
+谁都不说想见面。
+不过，米已经
+替他们说了。' where id = 805;
+update guchi set balloon_text = '出租车司机
+给锥桶道歉了！', guchi_title = '赔礼', guchi_detail = '第二天晚上他来了，
+冲锥桶微微低了低头。
+大地代表锥桶，也回了个礼。' where id = 806;
+update guchi set balloon_text = '工头叫俺
+去考证。
+俺怕。', guchi_title = '执照', guchi_detail = '重型机械的执照。考下来就能开挖掘机，
+工资会涨，也算独当一面了。
+考试有笔试。
+他怕的就是那个笔试。' where id = 807;
+update guchi set balloon_text = '那个护士给俺
+包了手，还
+训了俺一顿。', guchi_title = '护士的训话', guchi_detail = '手被铁板边划破，夜里去了急诊。
+樱井小姐一边包扎，一边
+训了他十分钟。他说那是个美好的回忆。' where id = 808;
+update guchi set balloon_text = '吃了四碗！
+破纪录没？', guchi_title = '四碗', guchi_detail = '没破，老板说。
+纪录是上周二，
+大地自己创下的五碗。' where id = 809;
+update guchi set balloon_text = '俺妈闪了腰。
+她说没事。', guchi_title = '哪里没事', guchi_detail = '姐姐打来电话，说妈妈又一个人
+扛米袋了。他寄了钱。
+其实，他想把自己
+寄回去。', diary_comment = '想同时待在两个地方。
+好儿子都是这样。
+能做到的，
+只有那颗心。' where id = 810;
+update guchi set balloon_text = '笔试里有的字，
+俺不认识。', guchi_title = '难认的字', guchi_detail = '他买了一本小学生字典。
+休息时，在工作灯下，
+坐在倒扣的水桶上翻。' where id = 811;
+update guchi set balloon_text = '没考过。
+差两分。
+两分啊！', guchi_title = '两分', guchi_detail = '实操满分，笔试差了两分。
+他说没事。
+然后点了六个鸡蛋。' where id = 812;
+update guchi set balloon_text = '有人把车停在
+工地上。刚铺
+好的路啊！', guchi_title = '刚铺好的路', guchi_detail = '崭新的沥青上留下了轮胎印。
+大地长这么大，从没大声
+嚷过。这回，差一点。' where id = 813;
+update guchi set balloon_text = '那个学生教
+俺认字。
+可严了！', guchi_title = '严厉的老师', guchi_detail = '遥在柜台上翻生字卡。
+答对了，她就拍柜台。
+老板叫她别拍了。' where id = 814;
+update guchi set balloon_text = '俺妈说为了地，
+叫俺回去。', guchi_title = '回来吧', guchi_detail = '这是妈妈第一次开口求他。
+她一向都说“你想干啥就干啥”。
+从那以后，
+他就没睡好过。', diary_comment = '从不开口的妈
+开口了。难啊。
+可她不是为了地，
+是想见儿子。' where id = 815;
+update guchi set balloon_text = '再考一回！
+考前四碗，
+图个吉利！', guchi_title = '图吉利的四碗', guchi_detail = '他认定关东煮能带来好运。
+老板没有纠正他。
+好运这种事，
+轮不到老板插嘴。' where id = 816;
+update guchi set balloon_text = '比起老家，更
+喜欢这儿，算不
+算自私？', guchi_title = '自私吗', guchi_detail = '他喜欢夜里的城市、工作灯和工友。
+喜欢这些，让他心里有愧。
+说起这个的时候，
+他吃得慢了一点。' where id = 817;
+update guchi set balloon_text = '工头说要
+让俺当副手。
+俺啊！', guchi_title = '副手', guchi_detail = '考下来，就让他带自己的班组。
+“俺啊”，他说了三遍。
+像是在确认是不是真的。' where id = 818;
+update guchi set balloon_text = '老家的田间路，
+俺能修。', guchi_title = '老家的田间路', guchi_detail = '通往村子的路，每年春天都被水淹。
+有执照，有机器，再有一个长长的
+暑假，他就能亲手修好。', diary_comment = '亲手修好
+妈妈门前的路。
+这就是答案。
+比我说的好。' where id = 819;
+update guchi set balloon_text = '考过了！
+第二个告诉您！', guchi_title = '考过了！', guchi_detail = '从考场一路跑过来的。
+妈妈在电话那头哭了，
+小黑叫了。老板排第二，
+这就够了。', diary_comment = '今晚五碗。
+新纪录，我请客。
+好路，
+从吃饱饭开始。' where id = 820;
+
+update ending set text_1 = '初夏的一个夜晚，小摊前的路
+封起来了。
+
+锥桶排开，工作灯亮起，
+一个块头很大的年轻工头
+带着一支小小的班组，
+从道口一直到灯笼，
+慢慢地、完美地，
+铺上了崭新的沥青。', text_2 = '天亮时，大家把水桶排成一排坐下，
+老板给每个人都盛了吃的。
+
+八月，工头休了暑假。
+九月，寄来了一张照片。
+一条穿过绿油油稻田的、
+平平整整的新路。
+一位得意洋洋的老奶奶。
+还有一只在握手的黑狗。' where id = 8;
