@@ -54,9 +54,9 @@ update food set name = '萝卜', detail = '切成厚片，慢慢炖到
 吸饱了汤汁的萝卜。
 老板说：“看一个摊子的手艺，
 看萝卜就知道。”确实如此。' where id = 0;
-update food set name = '鸡蛋', detail = '煮熟后在汤里泡上一整天，
-泡成旧灯笼那样颜色的
-一整颗鸡蛋。' where id = 1;
+update food set name = '鸡蛋', detail = '整颗煮熟的鸡蛋，在汤里
+泡上一整天，泡成了
+旧灯笼一样的颜色。' where id = 1;
 update food set name = '魔芋', detail = '弹弹的三角形魔芋。
 本身几乎没有味道，
 却什么都能吸进去。零负罪感。' where id = 2;
@@ -64,11 +64,11 @@ update food set name = '竹轮', detail = '烤过的鱼浆做成的筒。
 中间那个洞，是为了装汤，
 还是为了看看这个世界？' where id = 3;
 update food set name = '厚炸豆腐', detail = '外皮酥脆，里面松软。
-一直都不会凉，
-就像一场好的聊天。' where id = 4;
+一直都凉不下来，
+就像一场聊得投机的谈话。' where id = 4;
 update food set name = '魔芋丝结', detail = '打成小结的透明细丝。
-筷子一夹就滑走，
-对肚子却很温柔。' where id = 5;
+筷子一夹就溜走，
+对肠胃却很温柔。' where id = 5;
 update food set name = '炸豆腐丸', detail = '拌了胡萝卜和牛蒡的炸豆腐。
 日文名叫“假雁肉”，
 可从来没人上当。' where id = 6;
@@ -94,7 +94,7 @@ update food set name = '沙丁鱼丸', detail = '沙丁鱼泥拌上姜，
 和热清酒是绝配。' where id = 12;
 update food set name = '卷心菜卷', detail = '用卷心菜包着肉馅，
 再用葫芦干条系好。
-有一种谁家里的味道。' where id = 13;
+吃起来像是谁家的家常味。' where id = 13;
 update food set name = '牛筋', detail = '炖了好几个小时，炖得软糯的
 牛筋串。放进去以后，
 这锅汤就再也回不去了。' where id = 14;
@@ -153,10 +153,10 @@ update guchi set balloon_text = '女儿叫我
 只叫“喂”。', guchi_title = '只有一声“喂”', guchi_detail = '不叫“爸爸”，也不叫“爸”。
 “喂，让开。”“喂，遥控器。”
 连这几句都舍不得忘，
-他说自己有点可悲。', diary_comment = '会数着孩子给他几句话的
-男人，是个好父亲。
+他说自己有点可悲。', diary_comment = '会数孩子跟他说了几句话的
+男人，还是个称职的父亲。
 他只是忘了
-去问一问。' where id = 105;
+开口去问。' where id = 105;
 update guchi set balloon_text = '今天的训话
 出了续集。
 下集下周。', guchi_title = '续集', guchi_detail = '部长学会了“且听下回分解”。
@@ -178,9 +178,9 @@ update guchi set balloon_text = '末班车太挤，
 包自己去了
 另一节车厢！', guchi_title = '挤爆的末班车', guchi_detail = '公文包被挤到三个人开外，
 紧紧贴在车门上。
-两者在终点站才得以重逢。' where id = 109;
+直到终点站，人和包才终于团聚。' where id = 109;
 update guchi set balloon_text = '跟老婆发消息。
-明明同一个家。', guchi_title = '同一屋檐下的消息', guchi_detail = '她在他起床前出门，
+明明住在一起。', guchi_title = '同一屋檐下的消息', guchi_detail = '她在他起床前出门，
 他在她睡着后回家。
 冰箱门上的便条，
 就是两个人的对话。', diary_comment = '冰箱上的便条也是情书。
@@ -206,8 +206,8 @@ update guchi set balloon_text = '膝盖咔咔响，
 update guchi set balloon_text = '女儿知道爸爸
 一天都在干
 什么吗？', guchi_title = '爸爸的一天', guchi_detail = '她大概以为他整天都在开会。
-他想说，基本上确实如此。
-而且，那都是为了你。' where id = 114;
+他想告诉她，差不多就是这样。
+而且，那都是为了她。' where id = 114;
 update guchi set balloon_text = '她的演奏会，
 两次都没去成。', guchi_title = '两场演奏会', guchi_detail = '九岁的钢琴，十二岁的钢琴。
 两次都撞上了重要的会议。
@@ -280,8 +280,8 @@ update check_comments set comment = '哈——太好吃啦！
 拜拜！' where character_id = 1;
 
 update guchi set balloon_text = '经济学就是
-假装有感情
-的数学嘛。', guchi_title = '有感情的数学', guchi_detail = '觉得稳妥，就选了经济系。
+数学在假装
+自己有感情。', guchi_title = '有感情的数学', guchi_detail = '觉得稳妥，就选了经济系。
 三个学期过去了，上午十点前
 她还是分不清供给和需求。' where id = 201;
 update guchi set balloon_text = '有客人投诉，
@@ -318,9 +318,9 @@ update guchi set balloon_text = '求职西装，
 丧服吧？', guchi_title = '黑西装', guchi_detail = '整个校园换上了同一款黑西装。
 遥说，这简直是
 全体同学个性的葬礼。' where id = 207;
-update guchi set balloon_text = '源爷听汽笛
-就认得出每趟
-车。服了！', guchi_title = '汽笛达人', guchi_detail = '大川先生光凭汽笛，就说中了
+update guchi set balloon_text = '源爷光听汽笛
+就认得每趟车。
+服了！', guchi_title = '汽笛达人', guchi_detail = '大川先生光凭汽笛，就说中了
 最后四趟车。遥从此管他叫
 “师父”。他装作很嫌弃。' where id = 208;
 update guchi set balloon_text = '考卷上画了
@@ -388,7 +388,7 @@ update guchi set balloon_text = '偷偷投了
 铁路公司！', guchi_title = '悄悄的申请', guchi_detail = '凌晨两点，趁自己还没
 把自己劝退，就点了发送。
 面试在周一。然后，
-她直接跑到了这里。', diary_comment = '送了她一个鸡蛋。
+她直接跑到了这里。', diary_comment = '多送了她一个鸡蛋。
 鸡蛋能壮胆，
 她用得着。' where id = 220;
 
@@ -466,10 +466,10 @@ update guchi set balloon_text = '那个护士说
 我盐吃多了。
 哼。', guchi_title = '盐吃多了', guchi_detail = '樱井小姐看了看他的碗，
 又看了看他。从那以后，
-他每次都要两碗清淡的汤。
+他已经点过两回淡味的汤。
 他本人矢口否认。' where id = 308;
-update guchi set balloon_text = '现在的年轻人
-啊。嗯，也有
+update guchi set balloon_text = '如今的年轻人！
+嗯，倒也有几个
 像样的。', guchi_title = '像样的年轻人', guchi_detail = '他盯着没有人的方向这么说。
 多半说的是那个学生。' where id = 309;
 update guchi set balloon_text = '到现在还是
@@ -574,9 +574,9 @@ update check_comments set comment = '好了，回病房了。
 
 update guchi set balloon_text = '十二小时班。
 燃料是罐装
-玉米浓汤。', guchi_title = '罐装玉米浓汤', guchi_detail = '三楼的自动售货机能买到热的。
-她把它算作一大食物类别。
-老板则把它算作
+玉米浓汤。', guchi_title = '罐装玉米浓汤', guchi_detail = '三楼的自动售货机有热的卖。
+她把它当作一类主食。
+老板则把它当作
 一声求救。' where id = 401;
 update guchi set balloon_text = '大家以为
 夜班护士都在
@@ -609,7 +609,7 @@ update guchi set balloon_text = '收到慰问蛋糕。
 蛋糕吃了，卡片留作证据。' where id = 406;
 update guchi set balloon_text = '大家都说我
 “好坚强”。
-我想累一回。', guchi_title = '好坚强', guchi_detail = '大概是夸她的意思吧。
+我也想喊累啊。', guchi_title = '好坚强', guchi_detail = '大概是夸她的意思吧。
 可听起来，像是岗位职责。' where id = 407;
 update guchi set balloon_text = '十二号房的
 奶奶叫我月亮
@@ -647,9 +647,9 @@ update guchi set balloon_text = '病人把烟
 她特意强调，
 还在更奇怪的地方
 搜出来过。' where id = 413;
-update guchi set balloon_text = '要不要转白班
-呢。去当太阳
-的人。', guchi_title = '太阳的人', guchi_detail = '她想象着午休、阳光，
+update guchi set balloon_text = '干脆转白班？
+从此做个
+白天的人。', guchi_title = '白天的人', guchi_detail = '她想象着午休、阳光，
 和能在正常时间见面的朋友。
 然后，又想到凌晨三点，
 没人说话的十二号房。' where id = 414;
@@ -732,15 +732,15 @@ update guchi set balloon_text = '客人一路睡，
 从大衣兜里掏出一把零钱。
 至于零钱为什么是潮的，
 他决定不去多问。' where id = 501;
-update guchi set balloon_text = '八号线又挖开
-了。那帮人是
-有瘾吧？', guchi_title = '八号线', guchi_detail = '同一段路，光今年就挖了三回。
+update guchi set balloon_text = '八号线又被
+挖开了。这是
+挖上瘾了吧？', guchi_title = '八号线', guchi_detail = '同一段路，光今年就挖了三回。
 他怀疑这是个阴谋。还怀疑
 在这儿吃饭的那个有礼貌的大个子
 年轻人，知道些什么内情。' where id = 502;
 update guchi set balloon_text = '夜班二十五年。
-白天是什么
-样来着？', guchi_title = '白天的风景', guchi_detail = '从早上八点睡到下午三点。
+白天长啥样，
+都忘了。', guchi_title = '白天的风景', guchi_detail = '从早上八点睡到下午三点。
 午间新闻，他已经十年没看过了。' where id = 503;
 update guchi set balloon_text = '出租车嘛，
 就是出门租个
@@ -815,7 +815,7 @@ update guchi set balloon_text = '带外人看遍全城，
 有去就有回。' where id = 515;
 update guchi set balloon_text = '老婆被我的
 冷笑话逗笑了！
-头一回！', guchi_title = '她笑了', guchi_detail = '结婚三十一年，大约第三千个。
+头一回！', guchi_title = '她笑了', guchi_detail = '结婚三十一年，大约是第三千个冷笑话。
 老婆说，那是因为她累了。' where id = 516;
 update guchi set balloon_text = '周五最后一班。
 以后，我算
@@ -922,7 +922,7 @@ update guchi set balloon_text = '我在偷偷把
 只有那份温柔，原样照搬。' where id = 608;
 update guchi set balloon_text = '店后面的猫
 不理我。连猫
-都给我改稿。', guchi_title = '猫的修改意见', guchi_detail = '住在店后面的野猫，
+都给我退稿。', guchi_title = '猫的退稿', guchi_detail = '住在店后面的野猫，
 喂的东西照收，聊天一概不收。
 他把它当作同行来尊重。' where id = 609;
 update guchi set balloon_text = '婚礼上我致辞，
@@ -1017,9 +1017,10 @@ update character set name = '田边 富士子', profile = '隔两条街的小酒
 可累了不等于
 完了。你关的
 只是一扇门。' where id = 6;
-update appear_comments set comment = '晚上好呀。我的座位，
-焐热了吗？很好。' where character_id = 6;
-update check_comments set comment = '先记账上。骗你的，给。' where character_id = 6;
+update appear_comments set comment = '晚上好呀，亲爱的。
+我的座位焐热了吗？很好。' where character_id = 6;
+update check_comments set comment = '先记账上吧，亲爱的。
+骗你的，给。' where character_id = 6;
 
 update guchi set balloon_text = '老主顾一个个
 都退休了。
@@ -1058,8 +1059,8 @@ update guchi set balloon_text = '房东来喝酒，
 她也一声不吭地收下了。' where id = 706;
 update guchi set balloon_text = '萤火虫，要不
 关了吧。都干了
-三十五年了。', guchi_title = '关掉萤火虫？', guchi_detail = '她这样问的口气，
-就像在问一场已经看得见的雨。' where id = 707;
+三十五年了。', guchi_title = '关掉萤火虫？', guchi_detail = '她问这话的口气，
+就像在问窗外早已看得见的天气。' where id = 707;
 update guchi set balloon_text = '坐青木的车回家。
 我唱，他忍。', guchi_title = '周六的归途', guchi_detail = '每周六两点。一路唱个不停，
 小费是糖果。你是最好的客人，
@@ -1067,9 +1068,9 @@ update guchi set balloon_text = '坐青木的车回家。
 他别无选择。' where id = 708;
 update guchi set balloon_text = '那个护士
 骂过我在病房
-抽烟。当年！', guchi_title = '病房里的一根烟', guchi_detail = '胆囊住院一周。在窗边只抽了一根。
-那位护士的训话成了传说。
-她至今还耿耿于怀。' where id = 709;
+抽烟。当年！', guchi_title = '病房里的一根烟', guchi_detail = '因为胆囊住了一周院，在窗边
+只抽了一根。那位护士的训话
+成了传说。她至今还耿耿于怀。' where id = 709;
 update guchi set balloon_text = '有个男人
 求我关店。', guchi_title = '开口求她的男人', guchi_detail = '她选了店。她说不后悔，
 又点了一杯。
@@ -1089,9 +1090,9 @@ update guchi set balloon_text = '跟房东说可能
 像丢了什么似的看着她。
 她说，那是他十年来
 最老实的一张脸。' where id = 712;
-update guchi set balloon_text = '店里的楼梯
-要了我膝盖的
-命。叛徒！', guchi_title = '背叛的膝盖', guchi_detail = '萤火虫在一段陡楼梯的顶上。
+update guchi set balloon_text = '爬店里的楼梯，
+膝盖直抗议。
+叛徒！', guchi_title = '背叛的膝盖', guchi_detail = '萤火虫在一段陡楼梯的顶上。
 三十五年，她踩着高跟鞋上去。
 现在，要一边跟膝盖谈判一边爬。' where id = 713;
 update guchi set balloon_text = '开个小咖啡馆
@@ -1147,7 +1148,7 @@ update ending set text_1 = '萤火虫的最后一夜，热闹极了。
 第三遍时，谁也没笑。
 
 两点，一辆小小的社区巴士停在店门口。
-标着“回库”，车灯亮着。
+挂着“暂停载客”，车里灯火通明。
 是司机借来的。', text_2 = '一个月后，公园边开了一家咖啡馆。
 大大的窗户，
 还有非常讲究的窗帘。
@@ -1279,7 +1280,7 @@ update guchi set balloon_text = '老家的田间路，
 暑假，他就能亲手修好。', diary_comment = '亲手修好
 妈妈门前的路。
 这就是答案。
-比我说的好。' where id = 819;
+比我出的主意好。' where id = 819;
 update guchi set balloon_text = '考过了！
 第二个告诉您！', guchi_title = '考过了！', guchi_detail = '从考场一路跑过来的。
 妈妈在电话那头哭了，
