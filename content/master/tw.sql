@@ -1,0 +1,264 @@
+-- Traditional Chinese (Taiwan) words for the rows of shared.sql: the same
+-- story as en.sql and jp.sql, told in Taiwan Mandarin rather than translated
+-- line by line. Line breaks are part of the texts: balloons hold three lines
+-- of nine characters at size 20, windows lines of eighteen at size 30 (food
+-- details seventeen), the owner's replies ten beside his picture.
+
+-- System messages -------------------------------------------------------------
+
+update system set message = '歡迎光臨！坐坐坐。' where key = 'WELCOM_TEXT';
+update system set message = '一共%d日圓。
+下次再來啊。' where key = 'CHECK_PRE_TEXT';
+update system set message = '這位客人好像越來越
+把這裡當自己家了。' where key = 'GUEST_LEVEL_UP_DETAIL';
+update system set message = '攤子開張的那一夜' where key = 'OYAJI_TAB_OP_TEXT';
+update system set message = '老闆一個人的酒' where key = 'OYAJI_TAB_ED1_TEXT';
+update system set message = '八個人，三張椅子' where key = 'OYAJI_TAB_ED2_TEXT';
+update system set message = '今晚就收攤了嗎？' where key = 'EXIT_TITLE_TEXT';
+update system set message = '收到紅包%d日圓！' where key = 'REWARD_MONEY_TEXT';
+update system set message = '生意興隆！客人擠爆了！' where key = 'REWARD_FEVER_TEXT';
+update system set message = '現在沒辦法
+儲存進度。' where key = 'SAVE_FAILED_TEXT';
+update system set message = '又可以
+儲存進度了。' where key = 'SAVE_WORKS_TEXT';
+update system set message = '平交道的警鈴整夜響個不停，
+在鐵道高架橋下的暗處，
+有一攤掛著紅燈籠的關東煮。
+
+老闆擺這個攤子已經三十年了。
+他話不多，但很會聽。
+
+末班車都開走了，
+一整天的疲憊還黏在身上：
+從來不聽人說話的上司、考砸的考試、
+怎麼也熬不完的夜班。
+客人在吧檯前坐下，
+把這些一件一件，放在這裡。
+
+湯頭清淡，牢騷很重。
+這就是這門生意。
+
+輕飄飄浮起來的牢騷，
+趁它們飛走以前接住吧。
+鍋子可別讓它空了。
+好好聽下去，一個接一個，
+客人會找到他們一直在找的東西。
+
+警鈴響了。
+燈籠亮了。
+歡迎光臨。' where key = 'OPENING_TEXT';
+
+-- Foods -----------------------------------------------------------------------
+
+update food set name = '白蘿蔔', detail = '切成厚片，慢慢燉到吸飽湯汁的
+白蘿蔔。老闆說：「一攤關東煮
+行不行，看蘿蔔就知道。」
+說得一點也沒錯。' where id = 0;
+update food set name = '蛋', detail = '整顆蛋先煮熟，再泡在湯裡
+一整天，泡成像老燈籠一樣的
+顏色。' where id = 1;
+update food set name = '蒟蒻', detail = 'Q彈的三角形蒟蒻。本身幾乎
+沒有味道，卻什麼都吸得進去。
+零罪惡感。' where id = 2;
+update food set name = '竹輪', detail = '烤過的魚漿做成的管子。
+中間那個洞，是為了吸湯汁，
+還是為了偷看這個世界？' where id = 3;
+update food set name = '油豆腐', detail = '外皮酥脆，裡面軟嫩。
+很久都不會冷掉，
+就像一場聊得投機的談話。' where id = 4;
+update food set name = '蒟蒻絲結', detail = '打成小結的透明細絲。
+筷子一夾就滑走，
+但對腸胃很溫柔。' where id = 5;
+update food set name = '雁擬豆腐', detail = '拌入紅蘿蔔和牛蒡的炸豆腐。
+名字「雁擬」是「假裝成雁肉」
+的意思，不過誰也沒被騙到。' where id = 6;
+update food set name = '半片', detail = '在鍋裡鼓得圓滾滾、
+白白軟軟的魚漿。
+趁它還沒消風，快點吃吧。' where id = 7;
+update food set name = '麻糬福袋', detail = '油豆皮做的袋子裡包著麻糬，
+再用葫蘆乾綁起來。
+像拆禮物一樣打開來吃吧。' where id = 8;
+update food set name = '薩摩炸魚餅', detail = '微甜的金黃色炸魚餅。
+每一攤都有自己的味道，
+老闆家的加了薑。' where id = 9;
+update food set name = '昆布結', detail = '打成結的昆布。
+讓湯頭有了深度，
+卻什麼回報都不要。' where id = 10;
+update food set name = '馬鈴薯', detail = '整顆燉到鬆軟的馬鈴薯。
+夾的時候輕一點：
+它等了一整晚，
+就等著這一刻散開。' where id = 11;
+update food set name = '沙丁魚丸', detail = '沙丁魚漿拌上薑，
+用手搓成的魚丸。
+味道濃郁，帶點野味，
+配熱清酒剛剛好。' where id = 12;
+update food set name = '高麗菜捲', detail = '用高麗菜包住絞肉，
+再用葫蘆乾綁好。
+吃得到某個人家裡的味道。' where id = 13;
+update food set name = '牛筋', detail = '燉了好幾個小時、
+燉到入口即化的牛筋串。
+放了它，湯頭就再也
+回不去了。' where id = 14;
+update food set name = '章魚', detail = '為了保留軟嫩口感，
+慢慢燉煮的章魚腳。
+煮它需要耐心，吃它
+需要一點勇氣。' where id = 15;
+update food set name = '番茄', detail = '剝了皮、在湯裡溫熱的
+整顆番茄。
+老常客一開始碎碎念，
+然後又加點了一顆。' where id = 16;
+update food set name = '老闆的手工蝦丸', detail = '蝦仁和山藥用手打到綿密，
+再添上一點柚子香。
+老闆一晚只做幾顆，
+只給他喜歡的客人。' where id = 17;
+
+-- Tadashi Mori, section chief -------------------------------------------------
+
+update character set name = '森正', profile = '文具公司的課長，四十八歲。
+唯一的優點是有禮貌。
+夾在愛訓話的經理和準時下班的
+部下中間，今晚也被壓得
+扁扁的。', advise_text = '老闆……我女兒已經整整一年
+沒跟我說話了。
+我到底該跟她說什麼？', advise_oyaji_text = '別急著說，
+要問她。
+然後好好聽，
+像我平常那樣。' where id = 0;
+update appear_comments set comment = '啊，晚安。有位子給
+一個累壞的男人嗎？' where character_id = 0;
+update check_comments set comment = '謝謝招待。
+明天又要上班了。' where character_id = 0;
+
+update guchi set balloon_text = '又加班了。
+我們課的燈
+從來沒關過。', guchi_title = '永遠不熄的燈', guchi_detail = '整棟大樓最後一層亮著燈的，
+就是森先生那一層。每天晚上
+也都是他自己關燈，
+活像一個帶著名片的警衛。' where id = 101;
+update guchi set balloon_text = '經理訓話
+四十分鐘，
+內容：沒有。', guchi_title = '沒有內容的訓話', guchi_detail = '每週一，經理都要談「拚勁」。
+森先生開始幫他計時了。
+最高紀錄是五十二分鐘。' where id = 102;
+update guchi set balloon_text = '上次九點前
+下班，是什麼
+時候啊？', guchi_title = '九點以前', guchi_detail = '他想了半天，想不起來。
+大概是女兒上小學的那一年吧。' where id = 103;
+update guchi set balloon_text = '新人六點
+準時下班。
+很好啊。', guchi_title = '準時六點', guchi_detail = '他笑著這麼說。一半是不爽，
+另一半是真心想知道，
+到底要怎樣才能那樣下班。' where id = 104;
+update guchi set balloon_text = '女兒叫我
+只會叫「欸」。', guchi_title = '只有一聲「欸」', guchi_detail = '不是「爸」，也不是「爸比」。
+「欸，讓開。」「欸，遙控器。」
+連這些他都很珍惜，
+他自己也承認有點可悲。', diary_comment = '會數孩子跟他講了
+幾句話的男人，
+還是個好爸爸。
+他只是忘了要問。' where id = 105;
+update guchi set balloon_text = '今天的訓話
+有續集。
+下週待續。', guchi_title = '續集', guchi_detail = '經理學會了「留懸念」。
+森先生學會了原子筆
+也能寫在手掌上。' where id = 106;
+update guchi set balloon_text = '釘書機算是
+一份事業嗎？
+我賣三十種。', guchi_title = '三十種釘書機', guchi_detail = '每一款他都能靠重量和聲音
+認出來。功夫是真的，
+只是這到底算不算什麼，
+他完全沒把握。' where id = 107;
+update guchi set balloon_text = '那位先生的手，
+跟我爸的手
+好像啊。', guchi_title = '父親的手', guchi_detail = '旁邊那位退休號誌員的手，
+粗得像樹根。森先生的父親
+也是靠雙手吃飯的人，
+從來沒喊過一聲累。' where id = 108;
+update guchi set balloon_text = '末班車擠爆，
+公事包跑到
+別節車廂！', guchi_title = '爆滿的末班車', guchi_detail = '公事包被擠到三個人之外，
+貼在車門上。
+到了終點站才終於團聚。' where id = 109;
+update guchi set balloon_text = '跟老婆傳訊息，
+明明住同一間。', guchi_title = '同一個家裡傳訊息', guchi_detail = '她在他起床前出門，
+他在她睡著後回家。
+冰箱門上的便條，
+就是兩個人的對話。', diary_comment = '冰箱上的便條
+也是情書。不過偶爾
+還是要當面
+回個話啊。' where id = 110;
+update guchi set balloon_text = '工作二十六年。
+做出來的是
+檔案整理法。', guchi_title = '年資二十六年', guchi_detail = '二十二歲那年春天進公司。
+他想出來的檔案整理法，
+三個樓層都在用，
+卻沒人知道是他發明的。' where id = 111;
+update guchi set balloon_text = '我以前啊，
+本來想當
+老師的。', guchi_title = '沒當成的老師', guchi_detail = '教師甄試考上了，卻沒去。
+父親生病，公司的薪水比較好。
+他說他不後悔。
+這句話他說了兩次。' where id = 112;
+update guchi set balloon_text = '膝蓋的聲音
+比影印機
+還吵。', guchi_title = '嘎吱作響的膝蓋', guchi_detail = '他那層的影印機出了名地吵。
+爬樓梯的時候，森先生的膝蓋
+正在跟它一較高下。' where id = 113;
+update guchi set balloon_text = '女兒知道
+爸爸整天
+在做什麼嗎？', guchi_title = '爸爸的一天', guchi_detail = '她大概以為他整天都在開會。
+他很想告訴她：差不多是這樣，
+而且都是為了妳。' where id = 114;
+update guchi set balloon_text = '她兩次的發表會
+我都沒去成。', guchi_title = '兩次發表會', guchi_detail = '九歲的鋼琴，十二歲的鋼琴。
+兩次都碰上重要的會議。
+那些會議在開什麼，
+他早就想不起來了。', diary_comment = '沒去的發表會，
+他每一場都記得；
+開過的會一場也不記得。
+這就是答案。' where id = 115;
+update guchi set balloon_text = '今晚買了
+比較貴的啤酒。
+別說出去喔。', guchi_title = '好一點的啤酒', guchi_detail = '小小的叛逆。他在月台上慢慢喝，
+有那麼十分鐘，
+覺得自己像在放假。' where id = 116;
+update guchi set balloon_text = '如果我請一天假，
+會有人發現嗎？', guchi_title = '會有人發現嗎？', guchi_detail = '他怕兩種答案：
+少了他，一切都會垮掉；
+還有，什麼都不會垮。' where id = 117;
+update guchi set balloon_text = '女兒好像
+想當老師。
+她沒跟我說。', guchi_title = '想當老師的女兒', guchi_detail = '廚房桌上有一份招生簡章。
+教育學系。他讀了兩遍，
+再一分不差地放回原處。' where id = 118;
+update guchi set balloon_text = '女兒班上園遊會
+要擺關東煮攤。', guchi_title = '園遊會的攤位', guchi_detail = '太太寫在冰箱的便條上：
+星期五，歡迎家長來幫忙。
+森先生已經讀了十一遍。', diary_comment = '不打算去的人，
+不會把便條
+讀十一遍。
+他會去的。' where id = 119;
+update guchi set balloon_text = '星期五我請假。
+二十年來頭一次。', guchi_title = '星期五請假', guchi_detail = '說出口，就成真了。
+這週的訓話，
+就讓經理講給別人聽吧。', diary_comment = '教他怎麼切蘿蔔。
+皮削厚一點，火小一點，
+不要急。
+跟人一樣。' where id = 120;
+
+update ending set text_1 = '星期五晚上，森先生沒有來。
+
+攤子很安靜，老闆把蘿蔔燉得
+比平常久了一點，
+好像在幫誰保溫似的。
+
+星期一，一個沒貼郵票的信封，
+被塞在燈籠底下。', text_2 = '裡面是一張照片。
+熱氣蒸騰的園遊會帳篷裡，
+一個穿著借來的圍裙的男人，
+笑著舀關東煮。
+他旁邊的女孩，眉毛跟爸爸一樣
+一本正經，高高舉著招牌。
+
+背面是工整的字跡：
+「蘿蔔最先賣完。——森」' where id = 1;
