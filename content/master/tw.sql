@@ -262,3 +262,143 @@ update ending set text_1 = '星期五晚上，森先生沒有來。
 
 背面是工整的字跡：
 「蘿蔔最先賣完。——森」' where id = 1;
+
+-- Haruka Nishino, student -----------------------------------------------------
+
+update character set name = '西野遙', profile = '經濟系二年級學生，其實是個
+隱藏版鐵道迷。在家庭餐廳打工，
+很怕找工作，
+講話速度是別人的兩倍。', advise_text = '老闆，我想去鐵路公司上班。
+可是我爸媽要我進「正經的公司」。
+要先跟他們說，還是之後再說？', advise_oyaji_text = '先跟妳自己
+說清楚再說。
+聽起來，
+妳已經說了。' where id = 1;
+update appear_comments set comment = '晚安！蛋好了沒？
+快說好了！' where character_id = 1;
+update check_comments set comment = '哇，好好吃喔！
+掰掰！' where character_id = 1;
+
+update guchi set balloon_text = '經濟學就是
+假裝有感情的
+數學嘛。', guchi_title = '有感情的數學', guchi_detail = '選經濟系，是因為聽起來很穩。
+讀了三個學期，早上十點以前
+還是分不清供給和需求。' where id = 201;
+update guchi set balloon_text = '有客人嫌
+聖代太冰，
+來客訴耶。', guchi_title = '太冰的聖代', guchi_detail = '在家庭餐廳，客人永遠是對的，
+就算他對冰淇淋的看法是錯的。' where id = 202;
+update guchi set balloon_text = '大家都有
+人生規劃，
+我只有時刻表。', guchi_title = '大家的規劃', guchi_detail = '朋友們都在聊實習。
+遙能背出四條路線的末班車，
+但這還不算是一份工作。
+暫時還不算。' where id = 203;
+update guchi set balloon_text = '23點42分的快車
+今天聲音不一樣！
+你聽你聽！', guchi_title = '23點42分的快車', guchi_detail = '她光聽聲音就能分辨是哪班車，
+在學校從沒跟任何人說過。
+每晚都聽著那些聲音的老闆，
+只是點點頭。' where id = 204;
+update guchi set balloon_text = '我媽說火車是
+興趣，不是未來。', guchi_title = '興趣與未來', guchi_detail = '媽媽沒有惡意。
+只是這位媽媽在冰箱上
+貼了一張高普考的日程表。', diary_comment = '她媽媽錯了，
+但是錯在太疼她。
+這種錯，
+要慢慢來。' where id = 205;
+update guchi set balloon_text = '聖代那個人
+又來了。這次
+叫我加熱。', guchi_title = '聖代再臨', guchi_detail = '她推薦熱可可，
+他說那又不是聖代。
+遙到現在還在想這件事。' where id = 206;
+update guchi set balloon_text = '求職套裝
+大家穿起來
+都像喪服耶。', guchi_title = '黑色套裝', guchi_detail = '整個校園都換上了同一款黑西裝。
+遙說，那看起來像是
+大家個性的告別式。' where id = 207;
+update guchi set balloon_text = '源爺聽汽笛
+就知道是哪班車，
+超強！', guchi_title = '汽笛達人', guchi_detail = '大川先生光靠汽笛聲，就說中了
+最後四班車。遙從此叫他「師父」，
+他本人假裝很討厭。' where id = 208;
+update guchi set balloon_text = '考卷上畫火車
+有加分嗎？
+……沒有。', guchi_title = '沒有加分', guchi_detail = '第四題要畫需求曲線。
+遙畫了一條曲線。
+上面也許跑著一列火車。' where id = 209;
+update guchi set balloon_text = '朋友都去實習，
+我只拿到聖代。', guchi_title = '免費的聖代', guchi_detail = '她幫忙代了三次班，
+店長請她吃的。那是這禮拜
+最開心的一件事，
+這讓她有點擔心。', diary_comment = '跟別人比，就像
+一邊吃關東煮，
+一邊盯著
+別人的碗。' where id = 210;
+update guchi set balloon_text = '想做要戴
+帽子的工作，
+很怪嗎？', guchi_title = '戴帽子的工作', guchi_detail = '站務員都戴著制服帽。
+比起經濟學課本，
+她看帽子照片的時間多太多了。' where id = 211;
+update guchi set balloon_text = '去了一次面試，
+說了四十次
+「呃」。', guchi_title = '四十次「呃」', guchi_detail = '事後她憑記憶算出來的。
+面試官很厚道，沒有算。
+至少，沒說出口。' where id = 212;
+update guchi set balloon_text = '室友偷吃我的
+優格，只留下
+蓋子。', guchi_title = '蓋子', guchi_detail = '不是優格，是只剩一個蓋子，
+擺在架上，像一份簽了名的自白書。
+遙開始在東西上寫名字了。' where id = 213;
+update guchi set balloon_text = '鐵路公司的考試
+要考數學，
+真的數學！', guchi_title = '真的數學', guchi_detail = '看來經濟學還是有點用處的。
+她希望大家把這件事記下來。' where id = 214;
+update guchi set balloon_text = '要是落榜了，
+就知道我很認真。', guchi_title = '認真', guchi_detail = '不去試比較輕鬆，她說。
+這樣就沒人知道，
+也可以假裝自己根本不在乎。', diary_comment = '嘴上說不在乎的，
+最認真。她已經
+站在懸崖邊了。
+讓她跳吧。' where id = 215;
+update guchi set balloon_text = '我對這個車站
+比對學校
+還熟。', guchi_title = '真正的校園', guchi_detail = '哪張長椅比較暖、
+哪台自動販賣機會吃零錢、
+哪隻鴿子是老大，她全都知道。' where id = 216;
+update guchi set balloon_text = '如果夢想的工作
+只是一時的
+感覺怎麼辦？', guchi_title = '一時的感覺', guchi_detail = '有些晚上她會想：
+自己喜歡的是火車，
+還是喜歡看火車開走？' where id = 217;
+update guchi set balloon_text = '對著貓練習
+面試，
+「呃」零次！', guchi_title = '面試練習', guchi_detail = '貓是很嚴格的面試官，
+面到一半就離席了。
+遙把這當作是成功。' where id = 218;
+update guchi set balloon_text = '舊號誌站
+聽說要拆了。', guchi_title = '舊號誌站', guchi_detail = '大川先生悄悄告訴她的。
+她因此更想去鐵路上班了，
+理由她也說不上來。', diary_comment = '老人愛過的工作，
+年輕人想接著做。
+工作就是這樣
+傳下去的。' where id = 219;
+update guchi set balloon_text = '我偷偷去應徵
+鐵路公司了！', guchi_title = '偷偷應徵', guchi_detail = '半夜兩點，趁自己還沒把自己
+勸退之前，送出去了。
+星期一面試。然後她
+直接來了這裡。', diary_comment = '多送她一顆蛋。
+蛋可以壯膽，
+她會需要的。' where id = 220;
+
+update ending set text_1 = '平交道也迎來了春天。
+
+某天晚上，聽見23點42分快車的
+聲音，老闆從鍋子前抬起頭，
+看見對面月台上，站著一位
+戴著有點太大的制服帽的站務員。', text_2 = '她一看見燈籠，就用整隻手臂
+拚命揮手，
+一點也不像穿制服的人該有的樣子。
+
+老闆舉起湯杓回應。
+電車準時開走了。' where id = 2;
