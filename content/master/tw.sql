@@ -402,3 +402,302 @@ update ending set text_1 = '平交道也迎來了春天。
 
 老闆舉起湯杓回應。
 電車準時開走了。' where id = 2;
+
+-- Genzo Okawa, retired signalman ----------------------------------------------
+
+update character set name = '大川源三', profile = '在這攤子前的平交道，
+當了四十年號誌員。七十一歲。
+頑固、嘴巴壞，意見特別多。
+每天被老婆押著去走路。', advise_text = '……老闆。那個要拆的號誌站，
+要我去剪綵咧。
+我到底該不該去？', advise_oyaji_text = '去吧。總得有人
+好好送它
+最後一程。
+你最適合。' where id = 2;
+update appear_comments set comment = '哼，還開著啊。
+很好。' where character_id = 2;
+update check_comments set comment = '好了，君江在等我。
+走啦。' where character_id = 2;
+
+update guchi set balloon_text = '整天滑手機，
+大家都低著頭。
+又不是牛。', guchi_title = '低頭族', guchi_detail = '數月台上低頭滑手機的人，
+是他每天的功課。最高紀錄四十一人。
+沒有一個人抬起頭，
+發現他正在數。' where id = 301;
+update guchi set balloon_text = '君江那傢伙，
+要我每天
+走八千步！', guchi_title = '八千步', guchi_detail = '生日那天，老婆送他一個計步器。
+他叫它「獄卒」。
+他從來沒有一天沒達標。' where id = 302;
+update guchi set balloon_text = '退休啊，
+就是退了
+還是很累。', guchi_title = '退而不休', guchi_detail = '他當笑話在講，
+已經講了六年。
+對他自己來說，
+已經沒那麼好笑了。' where id = 303;
+update guchi set balloon_text = '新的平交道警鈴
+太斯文了。
+鈴就該用吼的！', guchi_title = '太斯文的警鈴', guchi_detail = '以前的警鈴噹噹噹地響，
+現在的只會叮鈴叮鈴。
+照大川先生的說法，這既危害公安，
+也是對他個人的侮辱。' where id = 304;
+update guchi set balloon_text = '四十年過去，
+電車照樣準時。', guchi_title = '少了我也一樣', guchi_detail = '他幾乎每晚都在攤子上
+望著平交道。每班車都準時。
+這該驕傲還是該失落，
+他自己也拿不定主意。', diary_comment = '電車準時，
+也是因為他當年
+教得好。
+我不會跟他說就是了。' where id = 305;
+update guchi set balloon_text = '獄卒說7999步。
+我又出去
+補一步。', guchi_title = '最後一步', guchi_detail = '晚上十一點，他走到街尾
+再走回來。君江在窗邊
+看著他笑。' where id = 306;
+update guchi set balloon_text = '孫子問我
+號誌員在做什麼，
+我答不出來。', guchi_title = '號誌員的工作', guchi_detail = '做了四十年，卻找不到
+小孩會喜歡的說法。「我保護大家。」
+「像超級英雄嗎？」
+「不是。」他說。' where id = 307;
+update guchi set balloon_text = '那個護士說
+我鹽分太高。
+哼。', guchi_title = '鹽分太高', guchi_detail = '櫻井小姐看看他的碗，
+再看看他。從那以後，
+他點過兩次清淡的湯頭。
+他本人不承認。' where id = 308;
+update guchi set balloon_text = '現在的年輕人喔。
+不過，也是有
+像樣的啦。', guchi_title = '像樣的年輕人', guchi_detail = '他盯著沒有人的方向這麼說。
+通常是那個學生坐的方向。' where id = 309;
+update guchi set balloon_text = '到現在還是
+4點10分就醒。', guchi_title = '清晨四點十分', guchi_detail = '二十年來，他都是四點半上工。
+退休的通知，
+他的身體還沒收到。', diary_comment = '工作沒了，
+還守著工作時間的
+男人是有的。
+這也是一種忠誠。' where id = 310;
+update guchi set balloon_text = '明年春天，
+跟君江就五十年了。
+送什麼好？', guchi_title = '金婚', guchi_detail = '他們的金婚紀念日。
+他覺得送花不太夠，
+而計步器已經送過了。' where id = 311;
+update guchi set balloon_text = '那晚的事故，
+我沒跟君江
+說過。', guchi_title = '那一晚的事故', guchi_detail = '八二年冬天，一輛車卡在鐵軌上。
+他在一百公尺前讓電車停了下來，
+回到家，一句話也沒說。' where id = 312;
+update guchi set balloon_text = '車站的長椅
+被移走了。
+為什麼！', guchi_title = '被移動的長椅', guchi_detail = '往左移了兩公尺。
+他寫了一封抗議信，
+寫了整整四張信紙。' where id = 313;
+update guchi set balloon_text = '號誌站
+空了，也還是
+抬頭挺胸。', guchi_title = '空蕩蕩的號誌站', guchi_detail = '平交道旁那間小小的木造號誌站，
+換了新系統以後就一直關著。
+他每天都特地
+從它前面經過。' where id = 314;
+update guchi set balloon_text = '跟君江說了。
+她早就知道。', guchi_title = '她早就知道', guchi_detail = '她八二年就在報紙上讀到了，
+等他親口說，等了四十年。
+然後，她幫他泡了杯茶。', diary_comment = '老婆都知道的。
+她們只是在等，
+看我們肯不肯說。
+他終於說了。' where id = 315;
+update guchi set balloon_text = '哈！那個學生
+模擬考過了。
+了不起。', guchi_title = '模擬考', guchi_detail = '他講得像是自己的功勞。
+說不定真的是：整整一個月，
+出時刻表考題給她練習的，
+就是他。' where id = 316;
+update guchi set balloon_text = '工作沒了的
+男人，算什麼？
+嗯？', guchi_title = '工作沒了以後', guchi_detail = '他像在下戰帖一樣問。
+從沒退休過的老闆，
+也不假裝自己知道答案。' where id = 317;
+update guchi set balloon_text = '有些晚上，
+我還是會聽見
+那陣煞車聲。', guchi_title = '煞車聲', guchi_detail = '鋼鐵磨著鋼鐵，火花濺在雪地上。
+在一班車和下一班車之間的寂靜裡，
+他聽得見。自從跟君江說了以後，
+就比較少聽見了。' where id = 318;
+update guchi set balloon_text = '君江叫我最後
+一天一定要去。', guchi_title = '老婆說去', guchi_detail = '沒人拜託，她就把他的舊制服
+燙好了。大致還穿得下。
+他還沒答應。', diary_comment = '他還沒決定，
+她就先燙好了。
+好老婆就像好號誌：
+永遠快一步。' where id = 319;
+update guchi set balloon_text = '要在我的號誌站
+剪綵？開玩笑！', guchi_title = '剪綵', guchi_detail = '有市長和銅管樂隊的告別典禮。
+他們要找在那裡做最久的人，
+就是他，而他氣得要命。', diary_comment = '他生氣，
+是因為他愛它。
+不然誰會為了一間
+木頭小屋氣成這樣。' where id = 320;
+
+update ending set text_1 = '典禮那天早上，天色灰濛濛的，很冷，
+正是他喜歡的天氣。
+
+那支舊拉桿為了表演，重新接上了。
+市長致詞，
+銅管樂隊奏起輕快的曲子。
+大川先生穿著燙得筆挺的制服站著，
+一個字也沒聽進去。', text_2 = '輪到他時，他俐落地拉了一次拉桿，
+就像他拉過的那四萬次一樣。
+舊號誌機的臂板落了下來。
+遠處有列車鳴起汽笛，
+君江哭了。
+
+那天晚上，攤子上釘了一塊小小的銅牌：
+「第三平交道號誌站」。
+他說是送給老闆的。
+然後每晚都坐在它底下。' where id = 3;
+
+-- Yuko Sakurai, night-shift nurse ---------------------------------------------
+
+update character set name = '櫻井優子', profile = '山丘上那家醫院的夜班護理師。
+三十四歲。面不改色地講冷笑話，
+吃飯速度跟急診一樣快。
+擔心每一個人，除了自己。', advise_text = '老闆，我可以累成這樣嗎？
+病房裡的其他人好像都沒事。', advise_oyaji_text = '半夜會累，
+是因為心裡
+掛著別人。休息吧，
+夜晚會等妳。' where id = 3;
+update appear_comments set comment = '晚安。油豆腐，麻煩了。
+我只有二十分鐘。' where character_id = 3;
+update check_comments set comment = '好，回病房了。
+保重。' where character_id = 3;
+
+update guchi set balloon_text = '上班十二小時，
+燃料是
+罐裝玉米濃湯。', guchi_title = '罐裝玉米濃湯', guchi_detail = '三樓的自動販賣機有賣熱的。
+她把它當成一種主食。
+老闆則把它當成一種求救訊號。' where id = 401;
+update guchi set balloon_text = '病人以為
+夜班護理師
+都在睡覺。哈。', guchi_title = '都在睡覺', guchi_detail = '凌晨兩點到四點之間，她巡了
+三十一床，回應了十一次呼叫鈴，
+而且，並沒有在睡覺。' where id = 402;
+update guchi set balloon_text = '上次特地
+去看太陽，
+是什麼時候？', guchi_title = '特地去看太陽', guchi_detail = '每天早上下班回家，她都瞇著眼
+看到太陽。她說的是，像在海邊的人
+那樣好好地看。' where id = 403;
+update guchi set balloon_text = '新來的醫生，
+字像喝了咖啡的
+蜘蛛在爬。', guchi_title = '蜘蛛字', guchi_detail = '她開始把他寫的醫囑拍下來，
+拿到燈光下照著看。
+沒有用。' where id = 404;
+update guchi set balloon_text = '凌晨三點，
+又站著吃晚餐。', guchi_title = '三點的晚餐', guchi_detail = '一顆飯糰和半根香蕉，
+站在藥車旁邊吃完。
+她講得像在報氣象。', diary_comment = '她餵飽每個人，
+就是不餵自己。
+給她一張椅子和一大碗，
+叫她兩樣都用上。' where id = 405;
+update guchi set balloon_text = '家屬送蛋糕，
+卡片寫著：
+「給睡覺的護士」', guchi_title = '給睡覺的護士', guchi_detail = '心懷感激的家屬、一個大蛋糕，
+和一張很不巧的卡片。
+蛋糕吃掉了，卡片留下來當證據。' where id = 406;
+update guchi set balloon_text = '大家都說
+「妳好堅強」。
+我想要累一下。', guchi_title = '好堅強', guchi_detail = '那本來是稱讚吧。
+聽起來卻像一份工作說明。' where id = 407;
+update guchi set balloon_text = '12床的奶奶
+叫我月亮護士。
+她九十歲。', guchi_title = '月亮護理師', guchi_detail = '星野奶奶說，妳只在晚上出現，
+就像月亮一樣。
+她說得很溫柔。櫻井開始
+期待去12床了。' where id = 408;
+update guchi set balloon_text = '我媽問我
+什麼時候結婚。
+先讓我睡吧。', guchi_title = '先讓我睡', guchi_detail = '她媽媽總在中午打電話來，
+那是櫻井的半夜。
+問題永遠一樣，答案也一樣。' where id = 409;
+update guchi set balloon_text = '今年走了三個。
+我怎麼還不走？', guchi_title = '為什麼不是我', guchi_detail = '病房人手不足。每多一封辭職信，
+下一封就更好寫。
+她手機裡也存著一份草稿。', diary_comment = '她寫辭職信，
+是為了知道自己
+走得了。有些人
+要先有扇門才肯留。' where id = 410;
+update guchi set balloon_text = '以前吹小號，
+現在只會
+吹涼熱湯。', guchi_title = '吹小號的日子', guchi_detail = '她是學校管樂社的第一小號。
+現在她唯一會吹的，
+是外帶的湯，為了把它吹涼。' where id = 411;
+update guchi set balloon_text = '在倉庫哭了。
+五分鐘，
+還設了鬧鐘。', guchi_title = '剛好五分鐘', guchi_detail = '她設了鬧鐘。鈴一響就去洗臉，
+把帽子戴好，回到病房。
+沒有人發現。這正是她要的，
+也正是問題所在。' where id = 412;
+update guchi set balloon_text = '病人把菸藏在
+石膏裡。
+石膏耶！', guchi_title = '石膏', guchi_detail = '她是聞味道找到的。
+她特別強調，
+她還在更怪的地方找到過。' where id = 413;
+update guchi set balloon_text = '要不要改上
+白班啊？
+當個陽光人。', guchi_title = '陽光人', guchi_detail = '她想像午休、陽光，
+還有作息正常的朋友。
+然後她想到凌晨三點的12床，
+沒有人陪她說話。' where id = 414;
+update guchi set balloon_text = '月亮奶奶握著
+我的手一整晚。', guchi_title = '握著的手', guchi_detail = '星野奶奶睡不著，
+櫻井就在她身邊坐了整段休息時間，
+一點也不覺得勉強。', diary_comment = '把休息時間整個
+送給寂寞的老人家。
+這不是工作，是天職。
+很累人的天職。' where id = 415;
+update guchi set balloon_text = '睡了九個小時！
+感覺像換了
+新機。', guchi_title = '九個小時', guchi_detail = '休假日。不設鬧鐘，窗簾拉緊，
+手機關進抽屜。
+醒來時一頭霧水，
+卻幸福得不得了。' where id = 416;
+update guchi set balloon_text = '照顧人的人，
+誰來照顧
+他們呢？', guchi_title = '誰來照顧照顧者', guchi_detail = '她說得很輕，像開玩笑。
+然後一口氣喝光了湯，
+好一陣子都沒說話。' where id = 417;
+update guchi set balloon_text = '跟護理長說
+我好累，結果
+被她抱了一下。', guchi_title = '護理長', guchi_detail = '她本來準備好挨一頓罵。
+結果得到一個擁抱、當場簽好的
+一週假單，還有一包糖果。' where id = 418;
+update guchi set balloon_text = '放一個禮拜假。
+大家都在幹嘛？', guchi_title = '一週的假', guchi_detail = '老闆建議她去看海。
+她像念外國話一樣重複了一次：
+海。然後笑了。', diary_comment = '叫她去看看海。
+守著夜晚的人，
+偶爾也該看看
+白天。' where id = 419;
+update guchi set balloon_text = '月亮奶奶
+今天早上走了。', guchi_title = '月亮奶奶', guchi_detail = '她說了謝謝，最後一次
+叫櫻井「我的月亮」。
+櫻井在醫院沒有哭。
+現在，她哭了一點點。', diary_comment = '什麼也沒說，
+只是把湯添滿，
+讓她哭。
+有些夜晚這樣就夠了。' where id = 420;
+
+update ending set text_1 = '一個禮拜，攤子都沒有護理師來。
+
+第八天晚上，來的是一張明信片：
+遼闊的藍色大海、白色的燈塔，
+還有亮得像在國外的天空。
+
+「太陽太大了。超棒的。」', text_2 = '第九天晚上，她曬黑了一點回來，
+還剩整整一分鐘，
+點了油豆腐。
+
+「我要繼續上夜班。」她說。
+「人最需要有人陪的，是晚上。
+不過，我現在會好好休息了。」
+
+然後她就在那裡，休息了好久。' where id = 4;
