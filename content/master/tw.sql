@@ -701,3 +701,152 @@ update ending set text_1 = '一個禮拜，攤子都沒有護理師來。
 不過，我現在會好好休息了。」
 
 然後她就在那裡，休息了好久。' where id = 4;
+
+-- Shin Aoki, night taxi driver ------------------------------------------------
+
+update character set name = '青木慎', profile = '開夜班計程車二十五年的運將。
+五十六歲。話很多，
+乘客的故事和冷笑話
+要多少有多少。
+城裡的捷徑全在他腦袋裡。', advise_text = '老闆，我眼睛不行了。
+以後只能做白天的工作，不然就退休。
+我的夜晚，該怎麼辦？', advise_oyaji_text = '載你老婆
+去有陽光的地方。
+你的夜晚，
+給陌生人夠多了。' where id = 4;
+update appear_comments set comment = '老闆晚安！跳錶停了，
+今晚我整個人都歸你。' where character_id = 4;
+update check_comments set comment = '好，繼續上路囉。
+看到我記得揮揮手！' where character_id = 4;
+
+update guchi set balloon_text = '客人一路睡，
+付的是零錢，
+濕濕的那種。', guchi_title = '濕濕的零錢', guchi_detail = '打呼了四十分鐘，然後從大衣口袋
+掏出一把零錢。
+濕掉的那些，青木已經學會
+不要多問。' where id = 501;
+update guchi set balloon_text = '八號線
+又在挖了。
+根本是興趣吧。', guchi_title = '八號線', guchi_detail = '同一段路，今年就挖了三次。
+他懷疑有陰謀。他也懷疑，
+常來這裡吃飯的那個有禮貌的大塊頭，
+知道的比他說的多。' where id = 502;
+update guchi set balloon_text = '開了二十五年
+夜車。白天
+長什麼樣啊？', guchi_title = '中午的風景', guchi_detail = '他早上八點睡到下午三點。
+已經十年沒看過午間新聞了。' where id = 503;
+update guchi set balloon_text = '問我開車行不行？
+我最「載」行啦！
+哈！', guchi_title = '招牌諧音梗', guchi_detail = '這種笑話他有四十個，
+每個乘客都得聽一遍。
+小費多寡不一。' where id = 504;
+update guchi set balloon_text = '兒子叫我
+別再開了。', guchi_title = '兒子的擔心', guchi_detail = '兒子在隔兩個縣的地方當工程師，
+每個星期天都會打電話來。
+電話越講越久，
+也越來越小心翼翼。', diary_comment = '會擔心爸爸的兒子，
+是他教得好。
+真想讓他
+聽聽這句話。' where id = 505;
+update guchi set balloon_text = '八號線修好了！
+……才怪，
+又在挖了。', guchi_title = '又是八號線', guchi_detail = '路面平順了三天。
+然後三角錐又回來了。
+他拍了三角錐的照片，留作紀錄。' where id = 506;
+update guchi set balloon_text = '穿西裝的客人
+在車上哭。
+我開慢一點。', guchi_title = '開慢一點', guchi_detail = '他沒問為什麼。只是繞了遠路，
+把收音機轉小聲。
+有些客人，是用別的東西付錢的。' where id = 507;
+update guchi set balloon_text = '媽媽桑是我的
+大客戶。小費
+是糖果啦。', guchi_title = '糖果小費', guchi_detail = '每個星期六凌晨兩點，他載
+小酒館「螢」的田邊媽媽桑回家，
+她一路唱個不停。「港邊的雨」
+他已經聽了五百遍。' where id = 508;
+update guchi set balloon_text = '有條捷徑
+能省四分鐘。
+祕密喔。', guchi_title = '四分鐘捷徑', guchi_detail = '要穿過一間寺廟的停車場，
+和一條非常窄的巷子。
+他打算帶進棺材裡，
+或是帶給下一個趕時間的客人。' where id = 509;
+update guchi set balloon_text = '答應老婆去看海，
+是三十年前的事。', guchi_title = '三十年前的約定', guchi_detail = '蜜月旅行時車子拋錨了。
+他答應總有一天要載她去岬角
+看日出。那個「總有一天」，
+就一直是總有一天。', diary_comment = '把約定放在心裡
+三十年，真久。
+不過還不晚，
+太陽每天都會升起。' where id = 510;
+update guchi set balloon_text = '路燈看起來
+糊糊的，
+像水彩畫。', guchi_title = '水彩畫路燈', guchi_detail = '他說得像個詩人。然後才招認，
+他已經躲了眼科一整年。' where id = 511;
+update guchi set balloon_text = '那個哭的客人
+寫了感謝函
+給公司。', guchi_title = '感謝函', guchi_detail = '公司把信貼在布告欄上：
+「謝謝你開得那麼慢，我很需要。」
+青木先生讀了十遍，
+假裝只讀了一遍。' where id = 512;
+update guchi set balloon_text = '有人說跟著
+前面那台車，
+結果是公車！', guchi_title = '跟著前面那台車', guchi_detail = '他跟了六站。那男人上了公車，
+還是付了車資。
+青木說那是他生涯最精彩的一刻。' where id = 513;
+update guchi set balloon_text = '眼科醫生說
+是「夜盲症」。
+真是的。', guchi_title = '夜盲症', guchi_detail = '醫生說還不危險。
+可是對一個在黑暗裡工作的人來說，
+「還」是很重的一個字。' where id = 514;
+update guchi set balloon_text = '帶陌生人逛遍城市，
+卻沒帶過老婆。', guchi_title = '從沒帶過老婆', guchi_detail = '最美的夜景、下雨時最漂亮的橋、
+最早開門的麵包店，他全都知道。
+卻從沒帶老婆去過任何一個。', diary_comment = '每條路都知道，
+就是不知道回家那條。
+不過，路是有去
+就有回的。' where id = 515;
+update guchi set balloon_text = '老婆聽我的
+諧音梗笑了！
+第一次耶！', guchi_title = '她笑了', guchi_detail = '結婚三十一年，大概講了三千遍。
+她說，是因為她太累了。' where id = 516;
+update guchi set balloon_text = '星期五是最後
+一班。然後，
+我算什麼？', guchi_title = '然後的我', guchi_detail = '他當了好久的「運將」。
+他試著說「退休的運將」，
+怎麼說都不順口。' where id = 517;
+update guchi set balloon_text = '公司要我去開
+社區巴士。
+白天耶！', guchi_title = '社區巴士', guchi_detail = '十二個站牌的小小社區巴士，
+乘客大多是買完菜的阿嬤。
+他假裝很排斥，
+其實路線早就背起來了。' where id = 518;
+update guchi set balloon_text = '買了海岸的地圖，
+紙本的喔。', guchi_title = '紙本地圖', guchi_detail = '他根本用不到。還是買了，
+攤在廚房的桌上。
+老婆看見了，什麼也沒說，
+只是笑著。', diary_comment = '用不到地圖的人，
+買來給老婆看。
+害羞的男人
+都是這樣許諾的。' where id = 519;
+update guchi set balloon_text = '眼睛不行了。
+最後一次夜班。', guchi_title = '最後的夜班', guchi_detail = '夜路跑了二十五年。
+他說得很開朗，
+握著杯子的那雙手卻不太確定。', diary_comment = '他最愛的雁擬豆腐，
+多加了湯。叫他
+下次白天來。
+開玩笑的啦。' where id = 520;
+
+update ending set text_1 = '星期六凌晨四點，一輛關了車頂燈的
+計程車，從沉睡的城市往東開去。
+
+副駕駛座上，一位穿著體面大衣的女士，
+抱著一張用不到的紙本地圖，
+和一壺老闆硬塞給他們的高湯。', text_2 = '他們到達岬角時，天空正要轉成粉紅色。
+他故意把車停得歪七扭八，
+就停在懸崖邊上。
+
+星期一，社區巴士來了一位新司機。
+他對阿嬤們講很冷的諧音梗，
+她們都笑了，
+因為是白天，
+看得見他講笑話時的表情。' where id = 5;
