@@ -850,3 +850,296 @@ update ending set text_1 = '星期六凌晨四點，一輛關了車頂燈的
 她們都笑了，
 因為是白天，
 看得見他講笑話時的表情。' where id = 5;
+
+-- Ren Kusakabe, night clerk and novelist --------------------------------------
+
+update character set name = '日下部蓮', profile = '車站前便利商店的大夜班店員，
+也是寫了六年、還沒出道的小說家。
+二十七歲。講話老愛用比喻，
+而且多半是悲傷的比喻。', advise_text = '老闆……我可以把你
+寫進小說裡嗎？
+是一個鐵軌下的攤子，
+和一個傾聽的男人的故事。', advise_oyaji_text = '把我寫高一點。
+還有，給白蘿蔔
+一句好台詞。' where id = 5;
+update appear_comments set comment = '晚安。夜晚是一個長句，
+這裡是它的逗點。' where character_id = 5;
+update check_comments set comment = '謝謝招待。
+回日光燈底下去了。' where character_id = 5;
+
+update guchi set balloon_text = '我的小說就像
+末班車，
+永遠差一點。', guchi_title = '永遠差一點', guchi_detail = '六年、三份草稿、改過一次書名。
+他說快寫完了。
+從攤子認識他的那晚起，
+他每晚都這麼說。' where id = 601;
+update guchi set balloon_text = '第九封退稿信。
+連我的名字
+都寫錯了。', guchi_title = '第九封退稿信', guchi_detail = '「日下邊先生」。他把它貼在書桌上方，
+當作鼓勵，或是警惕。
+每天都不一樣。' where id = 602;
+update guchi set balloon_text = '在日光燈下，
+每張臉看起來
+都像星期一。', guchi_title = '星期一的臉', guchi_detail = '他說，在店裡的燈光底下，
+每個人看起來都像剛想起了
+什麼討厭的事。' where id = 603;
+update guchi set balloon_text = '凌晨三點，有人
+買了一顆蛋和
+一根蠟燭。為何？', guchi_title = '一顆蛋和一根蠟燭', guchi_detail = '蓮已經寫了十一種解釋。
+兩種很浪漫，一種有鬼。' where id = 604;
+update guchi set balloon_text = '爸媽以為我
+「在做零售業」。', guchi_title = '零售業', guchi_detail = '他們跟鄰居說兒子是店長。
+他沒有糾正。
+而他並不是店長。', diary_comment = '他說撒謊是為了
+不讓爸媽難過。
+其實是害怕吧。
+也許兩者都是。' where id = 605;
+update guchi set balloon_text = '第十封退稿信。
+名字沒寫錯！
+算進步嗎？', guchi_title = '第十封退稿信', guchi_detail = '「日下部先生，很遺憾……」
+他莫名覺得被理解了。' where id = 606;
+update guchi set balloon_text = '做了六年的夢，
+什麼時候會
+變成習慣？', guchi_title = '夢想還是習慣', guchi_detail = '他對著鍋子冒出來的熱氣發問，
+因為它看起來好像在聽。' where id = 607;
+update guchi set balloon_text = '我偷偷把
+這裡的客人
+寫進小說裡。', guchi_title = '偷偷地', guchi_detail = '疲憊的課長、愛火車的女孩、
+站著吃飯的護理師。名字會改掉，
+只有他們的溫柔，原封不動。' where id = 608;
+update guchi set balloon_text = '店後面的貓
+不理我。連貓
+都在退我稿。', guchi_title = '被貓退稿', guchi_detail = '住在店後面的流浪貓，
+飼料照收，聊天免談。
+他以同行的身分尊重這一點。' where id = 609;
+update guchi set balloon_text = '我在朋友婚禮的
+致詞，大家都哭了。', guchi_title = '婚禮致詞', guchi_detail = '那是他寫過最好的東西。
+長四分鐘，
+而且永遠不會被刊出來。', diary_comment = '他為別人寫的時候，
+寫得最好。
+小說也該
+這樣試試。' where id = 610;
+update guchi set balloon_text = '也許我只是
+自己人生裡的
+配角。', guchi_title = '配角', guchi_detail = '他笑著說，像在試一句台詞。
+事後把它寫在了紙巾上。' where id = 611;
+update guchi set balloon_text = '我差點把稿子
+燒了。結果
+打火機沒油。', guchi_title = '打火機', guchi_detail = '凌晨兩點，陽台，三份草稿全部。
+打火機冒了幾下火花，就沒力了。
+他把這當成一篇書評。' where id = 612;
+update guchi set balloon_text = '客人問廁所
+的口氣，好像是
+我藏起來的。', guchi_title = '被藏起來的廁所', guchi_detail = '他估計一晚有八十次。
+他想過寫一張告示，
+也想過寫一首詩。' where id = 613;
+update guchi set balloon_text = '那個學生
+看了第一章，
+說想看續集！', guchi_title = '想看續集', guchi_detail = '遙在末班車上用手機看完，
+傳了三則滿是驚嘆號的訊息給他。' where id = 614;
+update guchi set balloon_text = '要是我根本
+沒有才華呢？', guchi_title = '沒有才華的話', guchi_detail = '這是藏在所有問題底下的那個問題。
+他終於說出口了，
+攤子也沒有垮。', diary_comment = '怕自己沒才華，
+是寫作的人才有的
+害怕。所以，
+他就是寫作的人。' where id = 615;
+update guchi set balloon_text = '今晚寫了一整頁，
+而且我很喜歡！', guchi_title = '喜歡的一頁', guchi_detail = '在一點的麵包進貨和兩點的人潮之間，
+寫在訂貨單的背面。
+他唸給老闆聽。
+寫的是熱氣。' where id = 616;
+update guchi set balloon_text = '這個故事也許
+不是我的，
+是這裡的。', guchi_title = '這裡的故事', guchi_detail = '他寫得越多，故事就越不是他的，
+也寫得越好。
+他覺得這既氣人，又美妙。' where id = 617;
+update guchi set balloon_text = '買了新的打火機，
+是給老闆
+點燈籠用的。', guchi_title = '新的打火機', guchi_detail = '舊的那個現在是他的書籤。
+新的給老闆點燈籠，
+火這樣用比較好。' where id = 618;
+update guchi set balloon_text = '有個短篇小說獎，
+截稿是星期五。', guchi_title = '短篇小說獎', guchi_detail = '小雜誌、小獎項、字數限制很短。
+寫了六年的長篇，
+答案也許只要三十頁。', diary_comment = '長篇寫了六年，
+需要的只有三十頁。
+人生就是這樣。
+短一點也無妨。' where id = 619;
+update guchi set balloon_text = '寫完了。
+寫這裡，可以嗎？', guchi_title = '在鐵軌底下', guchi_detail = '三十一頁。高架橋下的攤子、
+一個傾聽的老人，
+和八個需要有人聽他們說話的人。', diary_comment = '他問能不能把我
+寫進小說，我說好。
+從來沒人
+這樣問過我。' where id = 620;
+
+update ending set text_1 = '一本小小的文學雜誌，春季號，
+第四十頁，刊出了一篇
+名叫『鐵軌下的燈籠』的短篇小說。
+
+它得了第二名。評審的評語是：
+「溫暖、微苦，充滿了熱氣。」', text_2 = '遙在車站的書報攤買了五本，
+在每一張月台長椅上各放一本。
+
+蓮把一本簽了名的留在攤子上。
+老闆把它收在吧檯底下，
+就放在好酒旁邊。
+他說他沒讀過。
+書頁上的摺痕可不是這麼說的。' where id = 6;
+
+-- Fujiko Tanabe, snack-bar mama -----------------------------------------------
+
+update character set name = '田邊富士子', profile = '隔兩條街的小酒館「螢」，
+她當了三十五年的媽媽桑。
+六十三歲，豔麗又直爽，
+叫誰都是「親愛的」，
+唱歌有點走音。', advise_text = '欸老闆，你這攤子從來沒休過吧。
+你都不會累嗎？', advise_oyaji_text = '每晚都累。
+但累了不等於
+結束了。要關的
+只是一扇門。' where id = 6;
+update appear_comments set comment = '晚安，親愛的。
+我的位子暖好了嗎？很好。' where character_id = 6;
+update check_comments set comment = '先記帳喔。騙你的，拿去。' where character_id = 6;
+
+update guchi set balloon_text = '常客一個個
+退休的退休，
+走的走。沒禮貌！', guchi_title = '沒禮貌的常客', guchi_detail = '三十五年來的客人，
+老面孔越來越少了。
+她說他們真沒禮貌，
+卻還是把他們的酒留在架上。' where id = 701;
+update guchi set balloon_text = '房租又漲了。
+房東根本
+沒心肝。', guchi_title = '房東', guchi_detail = '他以前也是客人，
+還跟她合唱過情歌。
+她沒忘，
+看來他也沒忘。' where id = 702;
+update guchi set balloon_text = '年輕人不來
+小酒館了。
+他們有App。', guchi_title = '什麼都有App', guchi_detail = '喝酒有App，聊天有App，
+談戀愛也有App。
+她問：有沒有哪個App，
+能在一盞好燈下，
+讓一個女人聽你說話？' where id = 703;
+update guchi set balloon_text = '今晚唱了
+「港邊的雨」，
+三個客人哭了。', guchi_title = '港邊的雨', guchi_detail = '她說他們是感動到哭。
+聽過她唱一次歌的老闆，
+保留了自己的意見。' where id = 704;
+update guchi set balloon_text = '從來沒人問過
+媽媽桑好不好。', guchi_title = '媽媽桑好嗎？', guchi_detail = '三十五年來，她總是問別人。
+直到說出口，她才發現
+自己有多想被問一聲。', diary_comment = '問她好不好。
+她笑了，然後
+講了一個鐘頭。
+我該多問的。' where id = 705;
+update guchi set balloon_text = '房東來喝酒，
+我收他
+兩倍的錢。', guchi_title = '兩倍價錢', guchi_detail = '他一句話也沒說就付了。
+她覺得那是一種道歉，
+她也一句話沒說就收下了。' where id = 706;
+update guchi set balloon_text = '要不要把「螢」
+收起來呢？
+都三十五年了。', guchi_title = '要收掉「螢」嗎？', guchi_detail = '她問得像在問一場
+已經看得見的天氣。' where id = 707;
+update guchi set balloon_text = '青木先生載我
+回家。我唱歌，
+他忍耐。', guchi_title = '星期六的歸途', guchi_detail = '每個星期六凌晨兩點。她一路唱，
+小費給糖果。她說他是她遇過
+最好的聽眾。
+他沒得選。' where id = 708;
+update guchi set balloon_text = '那個護士抓到
+我在病房抽菸。
+好幾年前耶！', guchi_title = '病房裡的一根菸', guchi_detail = '膽囊開刀住院一週，在窗邊
+只抽了一根。那位護士的訓話
+成了傳說。她到現在
+還記恨在心。' where id = 709;
+update guchi set balloon_text = '以前有個男人
+要我把店收了。', guchi_title = '開口的那個男人', guchi_detail = '她選了店。她說不後悔，
+然後又點了一杯，
+這也算是一種後悔。', diary_comment = '她選了店，沒選他。
+到現在還會想。
+選擇本來就
+允許人這樣。' where id = 710;
+update guchi set balloon_text = '要是收了，
+他們的酒
+要放哪裡？', guchi_title = '那些寄酒', guchi_detail = '架上每一瓶酒都掛著
+寫了名字的紙牌。
+有些名字的主人已經走了好多年。
+她每個禮拜都幫它們擦灰塵。' where id = 711;
+update guchi set balloon_text = '跟房東說我
+可能要收了，
+他好難過。', guchi_title = '難過的房東', guchi_detail = '那個漲她房租的男人，
+看著她的樣子，像是失去了什麼。
+她說，那是他十年來
+第一次露出真心的表情。' where id = 712;
+update guchi set balloon_text = '店裡的樓梯
+對膝蓋好傷。
+叛徒！', guchi_title = '叛徒膝蓋', guchi_detail = '「螢」在一段很陡的樓梯上面。
+三十五年來，她踩著高跟鞋爬上去。
+現在，她一邊跟膝蓋談判
+一邊爬。' where id = 713;
+update guchi set balloon_text = '開間小咖啡廳
+怎麼樣？白天、
+蛋糕、沒醉鬼。', guchi_title = '小咖啡廳', guchi_detail = '她像開玩笑似地說，
+接著就把窗簾講得鉅細靡遺。
+窗簾的事，她顯然想了很久。' where id = 714;
+update guchi set balloon_text = '那個護士來店裡，
+一路待到天亮。', guchi_title = '直到天亮', guchi_detail = '她們為了那根菸吵了一個小時，
+然後聊別的聊到天亮。
+兩個人都不肯承認
+玩得很開心。', diary_comment = '兩個頑固的女人，
+發現彼此是同一種
+頑固。在這裡還是
+不肯坐在一起。' where id = 715;
+update guchi set balloon_text = '公園旁有間
+空店面！
+又亮又便宜！', guchi_title = '空店面', guchi_detail = '一間有大窗戶的小店，
+門口就是公車站。這禮拜
+她已經經過四次了。
+她說是剛好路過。' where id = 716;
+update guchi set balloon_text = '三十五年，
+都是別人的夜晚。
+我的呢？', guchi_title = '別人的夜晚', guchi_detail = '她這輩子都在讓別人的夜晚
+過得開心。她輕聲地問：
+自己的夜晚，什麼時候才開始？' where id = 717;
+update guchi set balloon_text = '公園那間也是
+房東的。房租
+算我一半！', guchi_title = '公道價', guchi_detail = '他說要用半價租給她，
+還說這是生意。
+她就讓他以為，她信了。' where id = 718;
+update guchi set balloon_text = '我要把寄酒
+一瓶瓶還回去。', guchi_title = '歸還寄酒', guchi_detail = '她開始打電話給那些
+已經不在的常客的家人。
+有人哭了。有位太太說，
+想用先生的那瓶酒，
+喝最後一杯。', diary_comment = '把寄酒一瓶一瓶
+還回去。收店
+就該這樣收，
+用心地收。' where id = 719;
+update guchi set balloon_text = '星期六是最後一晚。
+不准來喔！', guchi_title = '「螢」的最後一夜', guchi_detail = '三十五年。最後一夜，最後一首
+「港邊的雨」。她說不准來，
+卻把時間跟每個人說了兩遍。', diary_comment = '她叫我別去，
+卻把時間說了兩遍。
+星期六早點收攤。
+就這一次。' where id = 720;
+
+update ending set text_1 = '「螢」的最後一夜，熱鬧滾滾。
+
+被叫不准來的人，全都來了。
+她把「港邊的雨」唱了三遍。
+唱到第三遍，沒有人笑了。
+
+凌晨兩點，一輛小小的社區巴士
+停在店門口，沒載客，燈亮著。
+是司機借來的。', text_2 = '一個月後，公園旁開了一間咖啡廳，
+有大大的窗戶，
+和非常講究的窗簾。
+
+社區巴士就停在店門口。
+司機每天十點在那裡喝咖啡，
+講些很冷的笑話。
+她總是說，
+你是我遇過最好的聽眾。' where id = 7;
