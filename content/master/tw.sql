@@ -1143,3 +1143,204 @@ update ending set text_1 = '「螢」的最後一夜，熱鬧滾滾。
 講些很冷的笑話。
 她總是說，
 你是我遇過最好的聽眾。' where id = 7;
+
+-- Daichi Ishikawa, night roadworks crew ---------------------------------------
+
+update character set name = '石川大地', profile = '夜間道路施工的工人，二十四歲。
+來自北邊鄉下的農家。個子很大，
+個性溫和，非常有禮貌。
+一個人吃三人份，還會寄錢回家。', advise_text = '老闆……我媽叫我回去。
+可是我喜歡這裡，也喜歡這份工作。
+留下來，算不算自私啊？', advise_oyaji_text = '那就留下來，
+幫她鋪一條
+回家的路。好路
+是能來回的。' where id = 7;
+update appear_comments set comment = '晚安！不好意思我滿身灰！
+可以給我多一點嗎？' where character_id = 7;
+update check_comments set comment = '謝謝招待！
+我去挖囉！' where character_id = 7;
+
+update guchi set balloon_text = '同一個洞
+挖了三個晚上。
+是個好洞。', guchi_title = '好洞', guchi_detail = '瓦斯管、自來水管，然後是電纜。
+三家公司、三個晚上、一個洞。
+大地還是很自豪。' where id = 801;
+update guchi set balloon_text = '有個計程車司機
+對我們的三角錐
+大吼。三角錐耶！', guchi_title = '對三角錐大吼', guchi_detail = '三角錐沒有回話。
+大地代替它們道了歉。
+他常常為很多事道歉。' where id = 802;
+update guchi set balloon_text = '好想念媽媽
+煮的飯。都市的
+飯好寂寞。', guchi_title = '寂寞的白飯', guchi_detail = '在老家，米是自家田裡種的。
+在這裡，飯是裝在
+車站前超商的便當盒裡。' where id = 803;
+update guchi set balloon_text = '小黑學會
+握手了！
+媽傳影片來！', guchi_title = '小黑的握手', guchi_detail = '小黑是家裡的狗，
+一隻很有威嚴的黑色米克斯。
+大地每次休息都在看那支影片，
+已經看了四十遍。' where id = 804;
+update guchi set balloon_text = '我寄錢給媽，
+她寄米給我。', guchi_title = '用米回禮', guchi_detail = '每個月都會寄來一袋米，
+附一張紙條：「要好好吃飯。」
+他還沒跟她說，
+自己沒有電鍋。', diary_comment = '媽媽寄米，
+兒子寄錢。
+誰都不說「想你」。
+米替他們說了。' where id = 805;
+update guchi set balloon_text = '那個計程車司機
+跟三角錐
+道歉了。好人。', guchi_title = '道歉', guchi_detail = '隔天晚上他又來了，
+對著三角錐微微鞠了個躬。
+大地也代表三角錐，回了個禮。' where id = 806;
+update guchi set balloon_text = '工頭叫我
+去考執照。
+好可怕。', guchi_title = '執照', guchi_detail = '重機械的執照。有了它，
+就能開怪手，薪水會變多，
+也能獨當一面。考試有筆試。
+可怕的就是筆試。' where id = 807;
+update guchi set balloon_text = '那個護士幫我
+包過手，還罵我。
+人真好。', guchi_title = '護士的責罵', guchi_detail = '被鐵板邊緣割傷了手，半夜掛急診。
+櫻井小姐一邊幫他包紮，
+一邊罵了他十分鐘。
+他說那是美好的回憶。' where id = 808;
+update guchi set balloon_text = '我吃了四碗！
+算紀錄嗎？', guchi_title = '四碗', guchi_detail = '老闆說不算紀錄。
+紀錄是上星期二，
+大地自己的五碗。' where id = 809;
+update guchi set balloon_text = '媽媽閃到腰了。
+她說沒事。', guchi_title = '才不是沒事', guchi_detail = '姊姊打電話來，說媽媽又一個人
+在扛米袋了。他寄了錢。
+其實他想寄的是他自己。', diary_comment = '他想同時待在
+兩個地方。好兒子
+都是這樣。做得到的
+只有那顆心。' where id = 810;
+update guchi set balloon_text = '筆試有些字
+我連念都
+不會念。', guchi_title = '難認的生字', guchi_detail = '他買了一本兒童字典。
+休息時間，他就坐在倒扣的水桶上，
+在工作燈底下讀。' where id = 811;
+update guchi set balloon_text = '考試落榜了。
+差兩分。
+兩分耶！', guchi_title = '兩分', guchi_detail = '術科拿滿分，學科差了兩分。
+他說他沒事，
+然後點了六顆蛋。' where id = 812;
+update guchi set balloon_text = '有人把車停在
+工地。停在
+剛鋪好的路上！', guchi_title = '剛鋪好的路', guchi_detail = '全新的柏油上留下了輪胎痕。
+大地這輩子從來沒大聲過，
+這次差一點就破功了。' where id = 813;
+update guchi set balloon_text = '那個學生教我
+認字。
+好嚴格！', guchi_title = '嚴格的老師', guchi_detail = '遙在吧檯前拿字卡考他。
+他答對一題，她就拍一下吧檯。
+老闆已經請她別再拍了。' where id = 814;
+update guchi set balloon_text = '媽叫我回家，
+為了田。', guchi_title = '回來吧', guchi_detail = '這是媽媽第一次開口要求。
+她一直都說「你想做什麼就去做」。
+從那天起，他就沒睡好過。', diary_comment = '從不開口的媽媽
+開口了。很難受。
+但她要的是兒子，
+不是那塊田。' where id = 815;
+update guchi set balloon_text = '再考一次！
+考前吃四碗，
+討個吉利。', guchi_title = '討吉利的四碗', guchi_detail = '他認定關東煮會帶來好運。
+老闆沒糾正他。
+跟好運抬槓，不是老闆該做的事。' where id = 816;
+update guchi set balloon_text = '比起老家，
+更喜歡這裡，
+很自私嗎？', guchi_title = '自私嗎？', guchi_detail = '他喜歡夜裡的城市、工作燈、
+一起工作的夥伴。
+他為自己喜歡這些而內疚。
+說起這件事時，吃得特別慢。' where id = 817;
+update guchi set balloon_text = '工頭要我
+當他的副手。
+我耶！', guchi_title = '副手', guchi_detail = '考上的話，他就能帶自己的班。
+他說了三次「我耶」，
+像在確認那是真的。' where id = 818;
+update guchi set balloon_text = '老家的農路全是坑，
+我可以修好！', guchi_title = '老家的農路', guchi_detail = '通往村子的路，每年春天都會淹水。
+有了執照、機具和一個長長的暑假，
+他就能親手把它修好。', diary_comment = '用自己的手，
+修好媽媽的路。
+這就是答案，
+比我說的還好。' where id = 819;
+update guchi set balloon_text = '考上了！第一個
+跟媽說，再來是你。', guchi_title = '考上了！', guchi_detail = '他從考場一路跑過來。
+媽媽在電話那頭哭了，小黑也叫了。
+老闆排第二個，他一點也不介意。', diary_comment = '今晚吃了五碗。
+新紀錄，我請客。
+好路要從
+吃飽開始鋪。' where id = 820;
+
+update ending set text_1 = '初夏的某個晚上，攤子前的路
+封起來了。
+
+三角錐排好，工作燈亮起，
+一支小小的施工隊，由一位
+個子很大的年輕工頭帶著，
+從平交道一路鋪到燈籠前，
+慢慢地、完美地鋪上了新的柏油。', text_2 = '天亮時，他們坐在倒扣的水桶上排成一排，
+老闆請他們每個人吃了一頓。
+
+八月，工頭休了暑假。
+九月寄來一張照片：
+一條穿過綠油油稻田的平整新路、
+一位得意洋洋的老太太，
+還有一隻在握手的黑狗。' where id = 8;
+
+-- The owner's closing story and the main ending -------------------------------
+
+update ending set text_1 = '那天晚上，攤子裡一個客人也沒有，
+這是好久沒有過的事了。
+
+老闆繞到吧檯的客人那一側，
+坐在客人的椅子上，
+給自己倒了一杯。
+
+三十年。他聽過上司和房東、
+考試和膝蓋、火車、媽媽和大海的事。
+卻從來沒說過一句自己的事。
+沒人問過，
+而他也覺得這樣很好。
+
+他六十八歲了。手變慢了。
+有些早上，鍋子感覺比以前重。
+
+「好啦，」他對燈籠說，
+「那我呢？」
+
+燈籠跟平常一樣，什麼也沒說。
+平交道的警鈴響了起來。' where id = 9;
+
+update ending set text_1 = '大家一起來了，
+這個攤子可不是為這種場面蓋的。
+
+提著一袋好啤酒的課長。
+戴著制服帽的站務員。
+腋下夾著銅牌的號誌員。
+一路鬥嘴過來的護理師
+和咖啡廳的媽媽桑。
+把社區巴士停在外面的運將。
+帶著雜誌的作家。
+扛著一袋北方白米的工頭。
+
+八個人，三張椅子。
+
+「老闆，你坐。」護理師說，
+「今晚換我們聽你說。」', text_2 = '就這樣，三十年來頭一次，
+老闆發起了牢騷。
+
+講他的膝蓋。講天氣。
+講白蘿蔔，說現在的
+怎麼樣都比不上他年輕時候的。
+
+大家一個字也沒漏聽。
+
+然後平交道響了，末班車開過，
+燈籠一直亮著，
+就像以後也會一直亮著那樣。
+
+謝謝你幫忙顧攤子。' where id = 10;
