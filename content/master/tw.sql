@@ -12,7 +12,7 @@ update system set message = '一共%d日圓。
 update system set message = '這位客人好像越來越
 把這裡當自己家了。' where key = 'GUEST_LEVEL_UP_DETAIL';
 update system set message = '攤子開張的那一夜' where key = 'OYAJI_TAB_OP_TEXT';
-update system set message = '老闆一個人的酒' where key = 'OYAJI_TAB_ED1_TEXT';
+update system set message = '老闆獨酌的夜' where key = 'OYAJI_TAB_ED1_TEXT';
 update system set message = '八個人，三張椅子' where key = 'OYAJI_TAB_ED2_TEXT';
 update system set message = '今晚就收攤了嗎？' where key = 'EXIT_TITLE_TEXT';
 update system set message = '收到紅包%d日圓！' where key = 'REWARD_MONEY_TEXT';
@@ -431,8 +431,8 @@ update guchi set balloon_text = '君江那傢伙，
 他叫它「獄卒」。
 他從來沒有一天沒達標。' where id = 302;
 update guchi set balloon_text = '退休啊，
-就是退了
-還是很累。', guchi_title = '退而不休', guchi_detail = '他當笑話在講，
+就是累過一次
+再累一次。', guchi_title = '退而不休', guchi_detail = '他當笑話在講，
 已經講了六年。
 對他自己來說，
 已經沒那麼好笑了。' where id = 303;
@@ -715,7 +715,7 @@ update character set name = '青木慎', profile = '開夜班計程車二十五�
 你的夜晚，
 給陌生人夠多了。' where id = 4;
 update appear_comments set comment = '老闆晚安！跳錶停了，
-今晚我整個人都歸你。' where character_id = 4;
+今晚讓你包場啦！' where character_id = 4;
 update check_comments set comment = '好，繼續上路囉。
 看到我記得揮揮手！' where character_id = 4;
 
@@ -875,7 +875,7 @@ update guchi set balloon_text = '我的小說就像
 他每晚都這麼說。' where id = 601;
 update guchi set balloon_text = '第九封退稿信。
 連我的名字
-都寫錯了。', guchi_title = '第九封退稿信', guchi_detail = '「日下邊先生」。他把它貼在書桌上方，
+都寫錯了。', guchi_title = '第九封退稿信', guchi_detail = '「日下步先生」。他把它貼在書桌上方，
 當作鼓勵，或是警惕。
 每天都不一樣。' where id = 602;
 update guchi set balloon_text = '在日光燈下，
