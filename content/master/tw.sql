@@ -166,7 +166,7 @@ update guchi set balloon_text = '釘書機算是
 一份事業嗎？
 我賣三十種。', guchi_title = '三十種釘書機', guchi_detail = '每一款他都能靠重量和聲音
 認出來。功夫是真的，
-只是這到底算不算什麼，
+只是這到底有沒有意義，
 他完全沒把握。' where id = 107;
 update guchi set balloon_text = '那位先生的手，
 跟我爸的手
@@ -347,15 +347,15 @@ update guchi set balloon_text = '去了一次面試，
 至少，沒說出口。' where id = 212;
 update guchi set balloon_text = '室友偷吃我的
 優格，只留下
-蓋子。', guchi_title = '蓋子', guchi_detail = '不是優格，是只剩一個蓋子，
+蓋子。', guchi_title = '蓋子', guchi_detail = '優格沒了，只剩一個蓋子，
 擺在架上，像一份簽了名的自白書。
 遙開始在東西上寫名字了。' where id = 213;
 update guchi set balloon_text = '鐵路公司的考試
 要考數學，
 真的數學！', guchi_title = '真的數學', guchi_detail = '看來經濟學還是有點用處的。
 她希望大家把這件事記下來。' where id = 214;
-update guchi set balloon_text = '要是落榜了，
-就知道我很認真。', guchi_title = '認真', guchi_detail = '不去試比較輕鬆，她說。
+update guchi set balloon_text = '要是沒考上，
+認真就穿幫了。', guchi_title = '認真', guchi_detail = '不去試比較輕鬆，她說。
 這樣就沒人知道，
 也可以假裝自己根本不在乎。', diary_comment = '嘴上說不在乎的，
 最認真。她已經
@@ -486,7 +486,7 @@ update guchi set balloon_text = '明年春天，
 update guchi set balloon_text = '那晚的事故，
 我沒跟君江
 說過。', guchi_title = '那一晚的事故', guchi_detail = '八二年冬天，一輛車卡在鐵軌上。
-他在一百公尺前讓電車停了下來，
+他讓電車在一百公尺前停了下來，
 回到家，一句話也沒說。' where id = 312;
 update guchi set balloon_text = '車站的長椅
 被移走了。
@@ -507,7 +507,7 @@ update guchi set balloon_text = '跟君江說了。
 看我們肯不肯說。
 他終於說了。' where id = 315;
 update guchi set balloon_text = '哈！那個學生
-模擬考過了。
+模擬考及格了。
 了不起。', guchi_title = '模擬考', guchi_detail = '他講得像是自己的功勞。
 說不定真的是：整整一個月，
 出時刻表考題給她練習的，
@@ -583,9 +583,9 @@ update guchi set balloon_text = '病人以為
 而且，並沒有在睡覺。' where id = 402;
 update guchi set balloon_text = '上次特地
 去看太陽，
-是什麼時候？', guchi_title = '特地去看太陽', guchi_detail = '每天早上下班回家，她都瞇著眼
-看到太陽。她說的是，像在海邊的人
-那樣好好地看。' where id = 403;
+是什麼時候？', guchi_title = '特地去看太陽', guchi_detail = '每天早上下班回家，她都會瞇著眼
+看到太陽。她指的是像在海邊的人
+那樣，好好地看一次。' where id = 403;
 update guchi set balloon_text = '新來的醫生，
 字像喝了咖啡的
 蜘蛛在爬。', guchi_title = '蜘蛛字', guchi_detail = '她開始把他寫的醫囑拍下來，
@@ -609,7 +609,7 @@ update guchi set balloon_text = '大家都說
 聽起來卻像一份工作說明。' where id = 407;
 update guchi set balloon_text = '12床的奶奶
 叫我月亮護士。
-她九十歲。', guchi_title = '月亮護理師', guchi_detail = '星野奶奶說，妳只在晚上出現，
+她九十歲。', guchi_title = '月亮護士', guchi_detail = '星野奶奶說，妳只在晚上出現，
 就像月亮一樣。
 她說得很溫柔。櫻井開始
 期待去12床了。' where id = 408;
@@ -655,8 +655,8 @@ update guchi set balloon_text = '月亮奶奶握著
 這不是工作，是天職。
 很累人的天職。' where id = 415;
 update guchi set balloon_text = '睡了九個小時！
-感覺像換了
-新機。', guchi_title = '九個小時', guchi_detail = '休假日。不設鬧鐘，窗簾拉緊，
+感覺自己像
+出廠新機。', guchi_title = '九個小時', guchi_detail = '休假日。不設鬧鐘，窗簾拉緊，
 手機關進抽屜。
 醒來時一頭霧水，
 卻幸福得不得了。' where id = 416;
@@ -693,7 +693,7 @@ update ending set text_1 = '一個禮拜，攤子都沒有護理師來。
 還有亮得像在國外的天空。
 
 「太陽太大了。超棒的。」', text_2 = '第九天晚上，她曬黑了一點回來，
-還剩整整一分鐘，
+還多留了整整一分鐘的空檔，
 點了油豆腐。
 
 「我要繼續上夜班。」她說。
@@ -811,7 +811,7 @@ update guchi set balloon_text = '老婆聽我的
 她說，是因為她太累了。' where id = 516;
 update guchi set balloon_text = '星期五是最後
 一班。然後，
-我算什麼？', guchi_title = '然後的我', guchi_detail = '他當了好久的「運將」。
+我算什麼？', guchi_title = '退休之後的我', guchi_detail = '他當了好久的「運將」。
 他試著說「退休的運將」，
 怎麼說都不順口。' where id = 517;
 update guchi set balloon_text = '公司要我去開
