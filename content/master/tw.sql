@@ -904,7 +904,7 @@ update guchi set balloon_text = '做了六年的夢，
 因為它看起來好像在聽。' where id = 607;
 update guchi set balloon_text = '我偷偷把
 這裡的客人
-寫進小說裡。', guchi_title = '偷偷地', guchi_detail = '疲憊的課長、愛火車的女孩、
+寫進小說裡。', guchi_title = '偷偷寫', guchi_detail = '疲憊的課長、愛火車的女孩、
 站著吃飯的護理師。名字會改掉，
 只有他們的溫柔，原封不動。' where id = 608;
 update guchi set balloon_text = '店後面的貓
@@ -1045,7 +1045,7 @@ update guchi set balloon_text = '要不要把「螢」
 已經看得見的天氣。' where id = 707;
 update guchi set balloon_text = '青木先生載我
 回家。我唱歌，
-他忍耐。', guchi_title = '星期六的歸途', guchi_detail = '每個星期六凌晨兩點。她一路唱，
+他受罪。', guchi_title = '星期六的歸途', guchi_detail = '每個星期六凌晨兩點。她一路唱，
 小費給糖果。她說他是她遇過
 最好的聽眾。
 他沒得選。' where id = 708;
@@ -1060,8 +1060,8 @@ update guchi set balloon_text = '以前有個男人
 然後又點了一杯，
 這也算是一種後悔。', diary_comment = '她選了店，沒選他。
 到現在還會想。
-選擇本來就
-允許人這樣。' where id = 710;
+選過的路，
+本來就是這樣。' where id = 710;
 update guchi set balloon_text = '要是收了，
 他們的酒
 要放哪裡？', guchi_title = '那些寄酒', guchi_detail = '架上每一瓶酒都掛著
