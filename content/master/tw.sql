@@ -54,9 +54,8 @@ update food set name = '白蘿蔔', detail = '切成厚片，慢慢燉到吸飽�
 白蘿蔔。老闆說：「一攤關東煮
 行不行，看蘿蔔就知道。」
 說得一點也沒錯。' where id = 0;
-update food set name = '蛋', detail = '整顆蛋先煮熟，再泡在湯裡
-一整天，泡成像老燈籠一樣的
-顏色。' where id = 1;
+update food set name = '蛋', detail = '整顆蛋先煮熟，再泡在湯裡一整天，
+泡成了老燈籠般的顏色。' where id = 1;
 update food set name = '蒟蒻', detail = 'Q彈的三角形蒟蒻。本身幾乎
 沒有味道，卻什麼都吸得進去。
 零罪惡感。' where id = 2;
