@@ -113,3 +113,160 @@ update food set name = '주인장의 새우 완자', detail = '새우와 마를 
 유자 향을 입힌 완자.
 주인장이 하룻밤에 조금만 만드는,
 마음에 드는 손님만을 위한 한 접시.' where id = 17;
+
+-- 모리 다다시 (과장) ----------------------------------------------------------
+
+update character set name = '모리 다다시', profile = '문구 회사 과장, 마흔여덟 살.
+예의 바른 것만이 장점이다.
+연설을 좋아하는 부장과 정시에
+퇴근하는 부하들 사이에 끼어
+오늘 밤도 납작해져 있다.', advise_text = '사장님… 딸아이가 벌써 일 년째
+저랑 말을 안 해요.
+무슨 말을 해야 할까요?', advise_oyaji_text = '말하려 들지 마.
+물어봐.
+그리고 들어.
+내가 늘 하는 것처럼.' where id = 0;
+update appear_comments set comment = '안녕하세요… 지친 남자
+한 명, 앉아도 될까요?' where character_id = 0;
+update check_comments set comment = '잘 먹었습니다.
+내일도 회사네요.' where character_id = 0;
+
+update guchi set balloon_text = '또 야근.
+우리 층 불은
+꺼질 줄을 몰라.', guchi_title = '꺼지지 않는 불', guchi_detail = '빌딩에서 마지막까지 불이 켜진
+곳은 모리 씨네 층이다.
+불을 끄는 것도 매일 밤 모리 씨.
+명함을 가진 경비원인 셈이다.' where id = 101;
+update guchi set balloon_text = '부장님 훈시
+40분. 내용은
+딱히 없음.', guchi_title = '내용 없는 훈시', guchi_detail = '매주 월요일, 부장은 ‘정신력’에
+대해 연설한다. 모리 씨는 시간을
+재기 시작했다. 최장 기록은 52분.' where id = 102;
+update guchi set balloon_text = '9시 전에 퇴근한
+게 언제가
+마지막이더라.', guchi_title = '9시 전', guchi_detail = '떠올려 보려 했지만 떠오르지 않는다.
+아마 딸이 초등학교에
+들어간 해였을 것이다.' where id = 103;
+update guchi set balloon_text = '신입들은 6시
+정각에 칼퇴.
+좋은 일이죠.', guchi_title = '6시 정각 칼퇴근', guchi_detail = '웃으며 말한다. 절반은 언짢다.
+나머지 절반은 어떻게 하면
+저렇게 퇴근할 수 있는지
+진심으로 알고 싶다.' where id = 104;
+update guchi set balloon_text = '딸이 날 부르는
+말은 “저기”뿐.', guchi_title = '“저기”뿐', guchi_detail = '“아빠”도 “아버지”도 아니다.
+“저기, 비켜 봐.” “저기, 리모컨.”
+그것조차 소중히 여기는 자신이
+좀 서글프다고 본인은 말한다.', diary_comment = '자식이 건넨 말을
+세고 있는 남자는
+어엿한 아버지야.
+묻는 걸 잊었을 뿐이지.' where id = 105;
+update guchi set balloon_text = '오늘 훈시는
+속편이었어요.
+후편은 월요일.', guchi_title = '속편', guchi_detail = '부장은 ‘다음 화에 계속’을 배웠다.
+모리 씨는 볼펜이 손바닥에도
+써진다는 걸 배웠다.' where id = 106;
+update guchi set balloon_text = '스테이플러도
+커리어일까요?
+서른 종류 팔아요.', guchi_title = '서른 종류의 스테이플러', guchi_detail = '어떤 모델이든 무게와 소리로 안다.
+솜씨는 확실하다. 다만 그게
+무슨 쓸모가 있는지는
+전혀 자신이 없다.' where id = 107;
+update guchi set balloon_text = '저 어르신 손,
+우리 아버지 손을
+닮았네요.', guchi_title = '아버지의 손', guchi_detail = '옆에 앉은 전직 신호수의 손은
+나무뿌리처럼 울퉁불퉁하다.
+모리 씨의 아버지도 손으로 일했다.
+힘들다는 말은 한 번도 하지 않았다.' where id = 108;
+update guchi set balloon_text = '막차가 만원이라
+가방 혼자
+딴 데 갔어요!', guchi_title = '만원 막차', guchi_detail = '가방은 세 사람 건너편에서
+문에 짓눌려 있었다.
+둘은 종점에서 재회했다.' where id = 109;
+update guchi set balloon_text = '아내와는 문자.
+같은 집인데.', guchi_title = '같은 집에서 문자', guchi_detail = '아내는 그가 일어나기 전에 나가고,
+그는 아내가 잠든 뒤에 돌아온다.
+냉장고 문의 메모가
+두 사람의 대화다.', diary_comment = '냉장고 메모도
+연애편지야. 그래도 가끔은
+얼굴 보고
+답장해 줘야지.' where id = 110;
+update guchi set balloon_text = '근속 26년.
+만든 건
+파일 정리법.', guchi_title = '근속 26년', guchi_detail = '스물둘 되던 봄에 입사했다.
+그가 고안한 파일 정리법은
+세 개 층에서 쓰이고 있다.
+그가 만든 줄은 아무도 모른다.' where id = 111;
+update guchi set balloon_text = '옛날엔요,
+선생님이 될
+생각이었어요.', guchi_title = '되지 못한 선생님', guchi_detail = '임용 시험에 붙었지만 가지 않았다.
+아버지가 아팠고, 회사 월급이
+더 많았다. 후회는 없다.
+그는 그 말을 두 번 한다.' where id = 112;
+update guchi set balloon_text = '제 무릎이
+사무실 프린터보다
+더 삐걱대요.', guchi_title = '삐걱대는 무릎', guchi_detail = '그의 층 프린터는 소음으로
+유명하다. 요즘 계단에서는
+모리 씨의 무릎이 그와 겨루고 있다.' where id = 113;
+update guchi set balloon_text = '딸은 제가 하루
+종일 뭘 하는지
+알까요?', guchi_title = '아빠의 하루', guchi_detail = '딸은 아빠가 회의만 한다고
+생각하는 것 같다. 실제로 대부분
+회의이긴 하지만, 그게 다 딸을
+위해서라고 말해 주고 싶다.' where id = 114;
+update guchi set balloon_text = '딸 발표회를
+두 번 다 놓쳤어요.', guchi_title = '두 번의 발표회', guchi_detail = '아홉 살의 피아노. 열두 살의 피아노.
+둘 다 중요한 회의가 있던 날이었고,
+그 회의의 주제는 이제
+기억도 나지 않는다.', diary_comment = '놓친 발표회는
+전부 기억하고
+회의는 하나도 기억 못 해.
+그걸로 충분하지.' where id = 115;
+update guchi set balloon_text = '오늘은 비싼
+맥주 샀어요.
+비밀이에요.', guchi_title = '비싼 맥주', guchi_detail = '작은 반항이다. 승강장에서 천천히
+마시는 10분 동안,
+휴가 나온 사람 같은 기분이었다.' where id = 116;
+update guchi set balloon_text = '제가 하루 쉬면
+알아채는 사람이
+있을까요?', guchi_title = '누가 알아챌까', guchi_detail = '그는 두 가지 답이 똑같이 무섭다.
+자기가 없으면 다 무너지는 것,
+그리고 아무것도 무너지지 않는 것.' where id = 117;
+update guchi set balloon_text = '딸이 교사가
+되고 싶대요.
+말도 안 하고.', guchi_title = '선생님이 되고 싶은 딸', guchi_detail = '부엌 식탁에서 대학 안내서를 봤다.
+사범대학. 두 번 읽고,
+원래 있던 자리에
+그대로 되돌려 놓았다.' where id = 118;
+update guchi set balloon_text = '딸네 반이
+축제 때 오뎅
+가게를 한대요.', guchi_title = '축제의 오뎅 가게', guchi_detail = '아내가 냉장고 메모로 알려 줬다.
+금요일. 학부모 도움 환영.
+그는 그 메모를 열한 번 읽었다.', diary_comment = '갈 생각 없는 사람은
+메모를 열한 번이나
+읽지 않아.
+갈 생각인 거야.' where id = 119;
+update guchi set balloon_text = '금요일에 쉬어요.
+몇 년 만에 처음.', guchi_title = '금요일 휴가', guchi_detail = '소리 내어 말해서 진짜로 만들었다.
+이번 주 부장의 연설은
+다른 누군가가 들으면 된다.', diary_comment = '오늘 밤 무 써는 법을
+가르쳐 줬어. 껍질은 두껍게,
+불은 약하게, 서두르지 말고.
+사람도 마찬가지야.' where id = 120;
+
+update ending set text_1 = '금요일 밤, 모리 씨는 오지 않았다.
+
+포장마차는 조용했고, 주인장은
+평소보다 조금 더 오래 무를 끓였다.
+누군가를 위해 따뜻하게
+데워 두기라도 하듯이.
+
+월요일, 우표 없는 편지 한 통이
+초롱 밑으로 밀어 넣어져 있었다.', text_2 = '안에는 사진이 한 장. 학교 축제,
+김이 자욱한 천막, 빌린 앞치마를 두르고
+웃으며 오뎅을 뜨는 남자.
+그 옆에서 아빠를 닮은 진지한 눈썹의
+소녀가 팻말을 들고 있었다.
+
+뒷면에는 또박또박한 글씨로
+“무가 제일 먼저 다 팔렸어요. — M”' where id = 1;
