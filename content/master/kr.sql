@@ -238,9 +238,8 @@ update guchi set balloon_text = '딸이 교사가
 사범대학. 두 번 읽고,
 원래 있던 자리에
 그대로 되돌려 놓았다.' where id = 118;
-update guchi set balloon_text = '딸네 반이
-축제 때 오뎅
-가게를 한대요.', guchi_title = '축제의 오뎅 가게', guchi_detail = '아내가 냉장고 메모로 알려 줬다.
+update guchi set balloon_text = '딸네 반이 축제 때
+오뎅 가게를 한대요.', guchi_title = '축제의 오뎅 가게', guchi_detail = '아내가 냉장고 메모로 알려 줬다.
 금요일. 학부모 도움 환영.
 그는 그 메모를 열한 번 읽었다.', diary_comment = '갈 생각 없는 사람은
 메모를 열한 번이나
@@ -270,3 +269,148 @@ update ending set text_1 = '금요일 밤, 모리 씨는 오지 않았다.
 
 뒷면에는 또박또박한 글씨로
 “무가 제일 먼저 다 팔렸어요. — M”' where id = 1;
+
+-- 니시노 하루카 (대학생) ------------------------------------------------------
+
+update character set name = '니시노 하루카', profile = '경제학과 2학년. 사실은 못 말리는
+철도 덕후. 패밀리 레스토랑에서
+아르바이트 중. 취업 준비가 무섭고,
+말하는 속도는 남들의 두 배.', advise_text = '아저씨, 저 철도 회사에서 일하고 싶어요.
+근데 부모님은 “번듯한 회사” 가래요.
+말하는 건 지원하기 전? 후?', advise_oyaji_text = '먼저 너 자신한테
+말하고 나서야.
+보니까 벌써
+말한 것 같은데.' where id = 1;
+update appear_comments set comment = '안녕하세요! 달걀 있어요?
+있다고 해 주세요!' where character_id = 1;
+update check_comments set comment = '와, 진짜 맛있었다!
+또 올게요!' where character_id = 1;
+
+update guchi set balloon_text = '경제학은 감정
+있는 척하는
+수학이잖아요.', guchi_title = '감정 있는 수학', guchi_detail = '무난해 보여서 경제학과를 골랐다.
+세 학기가 지난 지금도 오전 열 시
+전에는 수요와 공급을 구별 못 한다.' where id = 201;
+update guchi set balloon_text = '파르페가 차갑다고
+클레임이
+들어왔어요.', guchi_title = '차가운 파르페', guchi_detail = '패밀리 레스토랑에서 손님은
+언제나 옳다. 아이스크림에 대해
+틀린 말을 할 때조차도.' where id = 202;
+update guchi set balloon_text = '다들 계획이
+있대요. 저는
+시간표가 있죠.', guchi_title = '다들 있는 계획', guchi_detail = '친구들은 인턴 얘기뿐이다.
+하루카는 네 노선의 막차 시간을
+줄줄 외운다. 그건 아직
+직업이라고 할 수 없다.' where id = 203;
+update guchi set balloon_text = '23시 42분 급행,
+오늘 소리 달라요!
+들어 봐요!', guchi_title = '23시 42분 급행', guchi_detail = '그녀는 소리만으로 열차를 구별한다.
+학교에서는 아무한테도 말한 적 없다.
+매일 밤 그 소리를 듣는 주인장은
+그저 고개를 끄덕인다.' where id = 204;
+update guchi set balloon_text = '엄마는 철도가
+취미지 직업은 아니래요.', guchi_title = '취미일 뿐, 미래는 아냐', guchi_detail = '엄마는 좋은 뜻으로 하는 말이다.
+그리고 냉장고에는 공무원 시험
+날짜 목록이 붙어 있다.', diary_comment = '엄마가 틀렸어.
+하지만 사랑해서
+틀린 거야. 그런 건
+참을성이 필요하지.' where id = 205;
+update guchi set balloon_text = '파르페 손님
+또 왔어요. 더
+따뜻하게 달래요.', guchi_title = '파르페의 역습', guchi_detail = '핫초코를 권했더니, 그건 파르페가
+아니라고 했다. 그녀는 아직도
+그 말을 곱씹고 있다.' where id = 206;
+update guchi set balloon_text = '취준생 정장은
+다 장례식
+옷 같아요.', guchi_title = '검은 정장', guchi_detail = '캠퍼스 전체가 똑같은 검은 정장으로
+갈아입었다. 하루카 말로는 모두의
+개성을 위한 장례식 같단다.' where id = 207;
+update guchi set balloon_text = '여기 할아버지,
+기적 소리를 다
+외우셨대요. 존경!', guchi_title = '기적 소리 달인', guchi_detail = '오카와 씨는 마지막 열차 네 대를
+기적 소리만으로 맞혔다. 하루카는
+이제 그를 “스승님”이라 부른다.
+그는 싫은 척한다.' where id = 208;
+update guchi set balloon_text = '시험지에 기차
+그렸어요. 가산점?
+없대요.', guchi_title = '가산점', guchi_detail = '4번 문제는 수요 곡선을 그리라고
+했다. 그녀는 곡선을 그렸다. 그 위에
+기차가 있었을지도 모른다.' where id = 209;
+update guchi set balloon_text = '친구들은 인턴.
+저는 공짜 파르페.', guchi_title = '공짜 파르페', guchi_detail = '대타를 세 번 뛰어 준 값으로 점장이
+준 것이다. 이번 주에 있었던 일 중
+가장 좋은 일이었고,
+그게 좀 걱정스럽다.', diary_comment = '친구랑 비교하는 건
+남의 그릇을 쳐다보며
+오뎅을 먹는 거나
+마찬가지야.' where id = 210;
+update guchi set balloon_text = '모자 쓰는 직업을
+원하는 거,
+이상한가요?', guchi_title = '모자 쓰는 직업', guchi_detail = '역무원은 모자를 쓴다. 그녀는
+경제학 책보다 그 모자 사진을
+훨씬 더 많이 들여다봤다.' where id = 211;
+update guchi set balloon_text = '면접 한 번에
+“음…”을 마흔 번
+했어요.', guchi_title = '마흔 번의 “음…”', guchi_detail = '끝나고 기억을 더듬어 세어 봤다.
+면접관은 다행히 세지 않았다.
+아니면 말을 안 했거나.' where id = 212;
+update guchi set balloon_text = '룸메가 제 요거트
+먹고 뚜껑만
+남겨 놔요.', guchi_title = '뚜껑', guchi_detail = '요거트가 아니라 뚜껑만, 선반 위에.
+서명한 자백서처럼.
+하루카는 물건에 이름을 쓰기 시작했다.' where id = 213;
+update guchi set balloon_text = '철도 회사 시험에
+수학이 나와요.
+진짜 수학!', guchi_title = '진짜 수학', guchi_detail = '경제학도 결국 쓸모가 있었던 것이다.
+그녀는 그 점을 꼭 기록해 두고 싶다.' where id = 214;
+update guchi set balloon_text = '떨어지면, 진짜
+원했다는 거잖아요.', guchi_title = '원한다는 것', guchi_detail = '도전하지 않는 게 더 쉽다고 그녀는
+말한다. 그러면 아무도 모르니까.
+처음부터 관심 없던 척할 수 있으니까.', diary_comment = '관심 없다는 녀석이
+제일 관심 있는 법이야.
+벼랑 끝까지 왔어.
+뛰게 둬.' where id = 215;
+update guchi set balloon_text = '캠퍼스보다
+이 역을 더 잘
+알아요.', guchi_title = '나의 진짜 캠퍼스', guchi_detail = '어느 벤치가 따뜻한지, 어느 자판기가
+거스름돈을 떼먹는지, 어느 비둘기가
+대장인지 그녀는 다 안다.' where id = 216;
+update guchi set balloon_text = '꿈의 직업이
+그냥 기분일
+뿐이면요?', guchi_title = '그냥 기분', guchi_detail = '어떤 밤엔 궁금해진다. 기차를
+좋아하는 걸까, 떠나는 기차를
+바라보는 걸 좋아하는 걸까.' where id = 217;
+update guchi set balloon_text = '고양이 앞에서
+면접 연습.
+“음…” 제로!', guchi_title = '모의 면접', guchi_detail = '고양이는 엄격한 면접관이었고
+도중에 나가 버렸다. 하루카는
+성공으로 치기로 했다.' where id = 218;
+update guchi set balloon_text = '옛 신호소를
+헐어 버린대요.', guchi_title = '옛 신호소', guchi_detail = '오카와 씨가 조용히 알려 줬다.
+그 뒤로 철도 회사에서 일하고 싶은
+마음이 더 커졌다. 이유는 그녀도
+설명하지 못한다.', diary_comment = '늙은이가 사랑한
+일이라서 젊은 애가
+그 일을 원하는 거야.
+일은 그렇게 이어지지.' where id = 219;
+update guchi set balloon_text = '철도 회사에
+몰래 지원했어요!', guchi_title = '비밀 지원서', guchi_detail = '스스로를 말려 버리기 전에,
+새벽 두 시에 보냈다.
+면접은 월요일.
+그러고는 곧장 여기로 왔다.', diary_comment = '달걀 하나 서비스로
+줬어. 달걀은 용기에
+좋거든. 이제 용기가
+필요할 테니까.' where id = 220;
+
+update ending set text_1 = '건널목에 봄이 왔다.
+
+어느 저녁, 23시 42분 급행 소리에
+주인장이 냄비에서 고개를 들자
+건너편 승강장에
+살짝 큰 모자를 쓴
+역무원이 보였다.', text_2 = '그녀는 초롱을 보더니 팔 전체로
+손을 흔들었다. 제복 입은 사람은
+원래 그러면 안 되는데.
+
+주인장은 국자를 들어 올렸다.
+열차는 정시에 출발했다.' where id = 2;
