@@ -308,8 +308,8 @@ update guchi set balloon_text = '23시 42분 급행,
 학교에서는 아무한테도 말한 적 없다.
 매일 밤 그 소리를 듣는 주인장은
 그저 고개를 끄덕인다.' where id = 204;
-update guchi set balloon_text = '엄마는 철도가
-취미지 직업은 아니래요.', guchi_title = '취미일 뿐, 미래는 아냐', guchi_detail = '엄마는 좋은 뜻으로 하는 말이다.
+update guchi set balloon_text = '엄마 말로는 철도는
+취미일 뿐이래요.', guchi_title = '취미일 뿐, 미래는 아냐', guchi_detail = '엄마는 좋은 뜻으로 하는 말이다.
 그리고 냉장고에는 공무원 시험
 날짜 목록이 붙어 있다.', diary_comment = '엄마가 틀렸어.
 하지만 사랑해서
@@ -414,3 +414,152 @@ update ending set text_1 = '건널목에 봄이 왔다.
 
 주인장은 국자를 들어 올렸다.
 열차는 정시에 출발했다.' where id = 2;
+
+-- 오카와 겐조 (전직 신호수) ---------------------------------------------------
+
+update character set name = '오카와 겐조', profile = '이 포장마차 앞 건널목에서 사십 년
+동안 신호수로 일한 남자. 일흔한 살.
+고집 세고 입이 험하며, 뭐든 한마디
+해야 직성이 풀린다.
+아내 손에 매일 걷기 운동 중.', advise_text = '…주인장. 헐어 버릴 신호소에서
+나더러 테이프를 끊으라는군.
+가야 하나?', advise_oyaji_text = '가. 누군가는
+제대로 배웅해
+줘야지. 당신만 한
+적임자가 어딨어.' where id = 2;
+update appear_comments set comment = '흥. 아직도 하는군.
+좋아.' where character_id = 2;
+update check_comments set comment = '자, 기미에가 기다린다.
+간다.' where character_id = 2;
+
+update guchi set balloon_text = '스마트폰만 보고
+다들 고개를 푹.
+소 떼 같으니.', guchi_title = '고개 숙인 사람들', guchi_detail = '오카와 씨는 승강장에서 휴대폰만
+보는 사람을 센다. 마흔한 명까지
+센 적도 있다. 그가 세는 걸 보려고
+고개를 든 사람은 아무도 없었다.' where id = 301;
+update guchi set balloon_text = '기미에가 매일
+8천 보를 걸으래.
+매일!', guchi_title = '팔천 보', guchi_detail = '아내가 생일 선물로 만보기를 줬다.
+그는 그것을 “간수”라고 부른다.
+목표를 못 채운 날은
+단 하루도 없다.' where id = 302;
+update guchi set balloon_text = '은퇴라. 퇴물이
+됐다는 소리겠지.', guchi_title = '은퇴와 퇴물', guchi_detail = '농담처럼 말한다. 6년째 같은
+농담이다. 이제는 본인도
+그다지 웃기지 않다.' where id = 303;
+update guchi set balloon_text = '새 건널목 종,
+너무 얌전해. 종은
+소리를 질러야지.', guchi_title = '얌전한 종', guchi_detail = '옛 종은 땡땡 울렸다. 새 종은
+딩동 한다. 오카와 씨는 이것을
+공공의 위험이자 개인적인 모욕으로
+여긴다.' where id = 304;
+update guchi set balloon_text = '사십 년 했는데,
+열차는 잘만 달려.', guchi_title = '나 없이도 잘만', guchi_detail = '그는 거의 매일 밤 포장마차에서
+건널목을 본다. 열차는 전부 정시다.
+그게 자랑스러운 건지 허무한 건지
+본인도 정하지 못한다.', diary_comment = '잘 달리는 건
+어찌 보면 그가 그렇게
+가르쳐서야. 내 입으로
+말해 줄 생각은 없지만.' where id = 305;
+update guchi set balloon_text = '간수가 7,999보래.
+한 보 채우러
+다시 나갔지.', guchi_title = '마지막 한 걸음', guchi_detail = '밤 열한 시에 골목 끝까지 걸어갔다
+돌아왔다. 기미에는 창가에서
+그걸 보며 웃었다.' where id = 306;
+update guchi set balloon_text = '손자가 신호수는
+뭐 하냐고 묻더군.
+말문이 막혔어.', guchi_title = '신호수가 하는 일', guchi_detail = '사십 년을 했는데, 아이가 좋아할
+말로는 설명하지 못했다.
+“사람들을 지켰지.” “슈퍼히어로처럼?”
+“아니.” 그는 말했다.' where id = 307;
+update guchi set balloon_text = '간호사가 나더러
+염분이 높대.
+말도 안 되지.', guchi_title = '너무 짠 국물', guchi_detail = '사쿠라이 씨가 그의 그릇을 보고,
+그를 봤다. 그 뒤로 그는 싱거운
+국물을 두 번 주문했다. 본인은 부인한다.' where id = 308;
+update guchi set balloon_text = '요즘 젊은것들.
+뭐, 몇몇은
+봐줄 만하지.', guchi_title = '몇몇은 봐줄 만하다', guchi_detail = '아무도 보지 않으려 애쓰며 말한다.
+대개는 그 여대생 쪽이다.' where id = 309;
+update guchi set balloon_text = '아직도 4시 10분에
+깨. 맞을 열차도 없는데.', guchi_title = '4시 10분', guchi_detail = '이십 년 동안 첫 근무는 네 시 반에
+시작됐다. 그가 은퇴했다는 소식은
+아직 그의 몸에 전해지지 않았다.', diary_comment = '일이 끝난 뒤에도
+그 일의 시간을 지키는
+사람이 있어.
+그것도 일종의 의리야.' where id = 310;
+update guchi set balloon_text = '내년 봄이면
+기미에랑 50년.
+뭘 주지?', guchi_title = '오십 년', guchi_detail = '금혼식이다. 꽃으로는 모자랄 것
+같고, 만보기는 이미 받았다.' where id = 311;
+update guchi set balloon_text = '그 사고 난 밤 얘기,
+기미에한테 안 했어.', guchi_title = '사고가 난 밤', guchi_detail = '82년 어느 겨울밤, 선로 위에서 차가
+멈춰 섰다. 그는 백 미터를 남기고
+열차를 세웠고, 집에 돌아가서는
+아무 말도 하지 않았다.' where id = 312;
+update guchi set balloon_text = '역 벤치를
+옮겨 놨어.
+대체 왜?!', guchi_title = '옮겨진 벤치', guchi_detail = '왼쪽으로 2미터. 그는 항의 편지를
+썼다. 편지는 네 장짜리다.' where id = 313;
+update guchi set balloon_text = '신호소는 이제
+텅 비었어. 그래도
+당당해 보여.', guchi_title = '빈 신호소', guchi_detail = '건널목 옆 작은 나무 신호소는 새
+시스템이 들어온 뒤로 닫혀 있다.
+그는 매일 일부러
+그 앞을 지나간다.' where id = 314;
+update guchi set balloon_text = '기미에한테 말했어.
+이미 알더군.', guchi_title = '이미 알고 있었다', guchi_detail = '82년에 신문에서 읽고, 그가 말해
+주기를 사십 년 동안 기다렸다.
+그러고는 차를 끓여 주었다.', diary_comment = '아내는 다 알아.
+털어놓을 만큼 믿어
+주는지 기다릴 뿐이지.
+드디어 털어놨군.' where id = 315;
+update guchi set balloon_text = '하! 그 학생이
+모의고사 붙었대.
+장하다.', guchi_title = '모의고사', guchi_detail = '자기 일처럼 말한다. 어쩌면 정말
+그럴지도. 한 달 내내 그녀에게
+시간표 문제를 냈으니까.' where id = 316;
+update guchi set balloon_text = '일이 없어진
+남자는 뭐냐고.
+응?', guchi_title = '일이 사라지면', guchi_detail = '따지듯이 묻는다. 은퇴해 본 적 없는
+주인장은 아는 척하지 않는다.' where id = 317;
+update guchi set balloon_text = '지금도 밤이면
+그 열차 브레이크
+소리가 들려.', guchi_title = '브레이크 소리', guchi_detail = '쇠와 쇠가 부딪치고, 눈 속에 불꽃.
+열차와 열차 사이의 정적 속에서
+그 소리가 들린다. 기미에에게
+털어놓은 뒤로는 조금 뜸해졌다.' where id = 318;
+update guchi set balloon_text = '신호소 마지막 날
+가래, 기미에가.', guchi_title = '기미에가 가래', guchi_detail = '묻지도 않고 옛 제복을 다려 놨다.
+아직 대충 맞는다. 그는 아직
+가겠다고 하지 않았다.', diary_comment = '정하기도 전에
+다려 놨어. 좋은 아내는
+좋은 신호 같아.
+한발 앞서 있지.' where id = 319;
+update guchi set balloon_text = '테이프 커팅?
+내 신호소에서?', guchi_title = '테이프 커팅', guchi_detail = '시장과 브라스 밴드가 오는 작별
+행사. 신호소에서 가장 오래 일한
+사람을 불러 달라고 했다. 그게
+그 사람이고, 그는 몹시 화가 났다.', diary_comment = '사랑했으니까 화가
+난 거야. 그게 아니면
+나무 상자 하나에
+그렇게 성낼 리 없지.' where id = 320;
+
+update ending set text_1 = '행사 날 아침은 잿빛으로 춥고,
+그가 좋아하는 날씨였다.
+
+보여 주기 위해 옛 레버를 다시 달아
+두었다. 시장이 연설을 했다.
+브라스 밴드가 흥겨운 곡을 연주했다.
+오카와 씨는 빳빳이 다린 제복을 입고
+서서, 아무것도 듣지 않았다.', text_2 = '차례가 오자 그는 레버를 한 번,
+깔끔하게 당겼다. 사만 번 그랬듯이.
+옛 신호기의 팔이 내려갔다.
+어디선가 열차가 기적을 울렸고,
+기미에는 울었다.
+
+그날 밤, 포장마차에 작은 놋쇠 명판이
+걸렸다. “건널목 제3신호소”.
+주인장을 위한 거라고 그는 말한다.
+그리고 매일 밤 그 밑에 앉는다.' where id = 3;
