@@ -482,8 +482,8 @@ update guchi set balloon_text = '요즘 젊은것들.
 뭐, 몇몇은
 봐줄 만하지.', guchi_title = '몇몇은 봐줄 만하다', guchi_detail = '아무도 보지 않으려 애쓰며 말한다.
 대개는 그 여대생 쪽이다.' where id = 309;
-update guchi set balloon_text = '아직도 4시 10분에
-깨. 맞을 열차도 없는데.', guchi_title = '4시 10분', guchi_detail = '이십 년 동안 첫 근무는 네 시 반에
+update guchi set balloon_text = '아직 4시 10분 기상.
+맞을 열차도 없이.', guchi_title = '4시 10분', guchi_detail = '이십 년 동안 첫 근무는 네 시 반에
 시작됐다. 그가 은퇴했다는 소식은
 아직 그의 몸에 전해지지 않았다.', diary_comment = '일이 끝난 뒤에도
 그 일의 시간을 지키는
@@ -563,3 +563,152 @@ update ending set text_1 = '행사 날 아침은 잿빛으로 춥고,
 걸렸다. “건널목 제3신호소”.
 주인장을 위한 거라고 그는 말한다.
 그리고 매일 밤 그 밑에 앉는다.' where id = 3;
+
+-- 사쿠라이 유코 (야간 근무 간호사) --------------------------------------------
+
+update character set name = '사쿠라이 유코', profile = '언덕 위 병원의 야간 근무 간호사.
+서른네 살. 무표정으로 농담을 하고,
+응급 상황 같은 속도로 밥을 먹는다.
+자기 말고는 모두를 걱정한다.', advise_text = '사장님, 이렇게까지 지쳐도 되는 걸까요?
+병동 사람들은 다들 멀쩡해 보이는데.', advise_oyaji_text = '한밤중의 피로는
+누굴 아낀다는
+증거야. 쉬어.
+밤은 기다려 줘.' where id = 3;
+update appear_comments set comment = '안녕하세요. 두부튀김이요.
+20분밖에 없어서요.' where character_id = 3;
+update check_comments set comment = '자, 병동으로 돌아갈게요.
+건강하세요.' where character_id = 3;
+
+update guchi set balloon_text = '12시간 근무.
+캔 옥수수 수프로
+버티는 중.', guchi_title = '캔 옥수수 수프', guchi_detail = '3층 자판기에서 따뜻하게 판다.
+그녀는 그것을 하나의 식품군으로
+여긴다. 주인장은 그것을
+구조 요청으로 여긴다.' where id = 401;
+update guchi set balloon_text = '환자들은 야간
+간호사가 잠만
+잔대요. 하.', guchi_title = '잠만 잔다고', guchi_detail = '두 시부터 네 시 사이에 그녀는
+병상 서른한 개를 살피고, 호출 벨
+열한 번에 응답하며, 당연히 자지 않는다.' where id = 402;
+update guchi set balloon_text = '해를 일부러
+본 게 언제였더라.', guchi_title = '일부러 보는 해', guchi_detail = '퇴근길에 매일 아침 눈을 찡그리며
+해를 보긴 한다. 그녀가 말하는 건
+해변의 사람들처럼 보는 해다.' where id = 403;
+update guchi set balloon_text = '새로 온 의사
+글씨가 커피 마신
+거미 같아요.', guchi_title = '거미 글씨', guchi_detail = '그녀는 그의 메모를 사진으로 찍어
+불빛에 비춰 보기 시작했다.
+소용은 없다.' where id = 404;
+update guchi set balloon_text = '새벽 3시에 저녁.
+선 채로. 또.', guchi_title = '새벽 3시의 저녁', guchi_detail = '주먹밥 하나와 바나나 반 개,
+약품 카트 옆에 선 채로.
+그녀는 그걸 일기 예보처럼 말한다.', diary_comment = '남들은 다 먹이면서
+자기는 안 먹어.
+의자 하나랑 한 그릇 가득
+줬어. 둘 다 쓰라고.' where id = 405;
+update guchi set balloon_text = '누가 케이크를
+줬어요. “잠만 자는
+간호사님들께.”', guchi_title = '잠꾸러기들의 케이크', guchi_detail = '고마워하는 가족, 큼직한 케이크,
+그리고 불운한 카드 한 장.
+케이크는 먹고, 카드는 증거로 남겼다.' where id = 406;
+update guchi set balloon_text = '다들 저더러
+“강하다”고 해요.
+지치고 싶은데.', guchi_title = '강한 사람', guchi_detail = '칭찬으로 하는 말이다.
+하지만 업무 설명서처럼 들린다.' where id = 407;
+update guchi set balloon_text = '12번 침대 분은
+절 달님 간호사래요.
+아흔 살.', guchi_title = '달님 간호사', guchi_detail = '호시노 할머니는 사쿠라이가 달처럼
+밤에만 나온다고 한다. 다정하게
+하는 말이다. 사쿠라이는 요즘
+12번 침대에 가는 게 기다려진다.' where id = 408;
+update guchi set balloon_text = '엄마가 결혼은
+언제 하냐고. 잠은
+언제 자냐고, 엄마.', guchi_title = '잠은 언제', guchi_detail = '엄마는 정오에 전화한다.
+사쿠라이에게는 한밤중이다.
+질문은 언제나 똑같다.
+대답도 마찬가지다.' where id = 409;
+update guchi set balloon_text = '올해 셋이 관뒀어요.
+저는 왜 안 관둘까.', guchi_title = '나는 왜', guchi_detail = '병동은 일손이 모자란다. 사직서가
+한 장 나올 때마다 다음 사직서는
+더 쓰기 쉬워진다. 그녀의 휴대폰에도
+초안이 하나 있다.', diary_comment = '쓸 수 있다는 걸
+알려고 쓴 거야.
+남기로 고르려면
+문이 필요한 사람도 있지.' where id = 410;
+update guchi set balloon_text = '옛날엔 트럼펫
+불었어요. 지금은
+국만 불어요.', guchi_title = '트럼펫 시절', guchi_detail = '학교 밴드의 퍼스트 트럼펫이었다.
+요즘 그녀가 부는 건 포장해 온
+수프뿐이다. 식히려고.' where id = 411;
+update guchi set balloon_text = '비품실에서
+울었어요.
+딱 5분.', guchi_title = '딱 5분', guchi_detail = '알람을 맞췄다. 알람이 울리자 세수를
+하고, 모자를 고쳐 쓰고, 다시 나갔다.
+아무도 눈치채지 못했다. 그게
+목적이었고, 그게 문제였다.' where id = 412;
+update guchi set balloon_text = '환자가 깁스 속에
+담배를 숨겼어요.
+깁스 속에!', guchi_title = '깁스', guchi_detail = '냄새로 찾아냈다. 참고로
+더 희한한 곳에서 찾아낸
+적도 있다고 그녀는 밝혀 둔다.' where id = 413;
+update guchi set balloon_text = '주간 근무로
+바꿀까 봐요.
+해님 인간으로.', guchi_title = '해님 인간', guchi_detail = '점심시간, 햇빛, 평범한 시간에 사는
+친구들을 떠올려 본다. 그러다
+새벽 세 시, 말 상대 하나 없는
+12번 침대를 떠올린다.' where id = 414;
+update guchi set balloon_text = '달님 할머니가 밤새
+제 손을 잡으셨어요.', guchi_title = '꼭 잡은 손', guchi_detail = '호시노 할머니가 잠들지 못해서,
+사쿠라이는 휴식 시간 내내 곁에
+앉아 있었다. 조금도 싫지 않았다.', diary_comment = '외로운 할머니한테
+쉬는 시간을 내줬어.
+그건 일이 아니라 천직이야.
+고단한 천직.' where id = 415;
+update guchi set balloon_text = '9시간 잤어요!
+신제품이 된
+기분이에요.', guchi_title = '아홉 시간', guchi_detail = '쉬는 날. 알람 없이, 커튼을 치고,
+휴대폰은 서랍 속에. 일어나니
+어리둥절하고, 더없이 행복했다.' where id = 416;
+update guchi set balloon_text = '돌보는 사람은
+누가 돌봐
+주나요?', guchi_title = '돌보는 사람을 돌보는 건', guchi_detail = '농담처럼 가볍게 묻는다. 그러고는
+국물을 한 번에 길게 들이켜고
+한동안 아무 말도 하지 않는다.' where id = 417;
+update guchi set balloon_text = '수간호사님께
+지쳤다고 했더니
+안아 주셨어요.', guchi_title = '수간호사', guchi_detail = '잔소리를 각오했다. 돌아온 건 포옹과
+그 자리에서 결재된 일주일 휴가,
+그리고 사탕 한 봉지였다.' where id = 418;
+update guchi set balloon_text = '일주일 휴가.
+사람들은 뭘 해요?', guchi_title = '일주일 휴가', guchi_detail = '주인장이 바다를 권했다. 그녀는
+외국어처럼 따라 했다. 바다.
+그러고는 빙긋 웃었다.', diary_comment = '바다 보고 오라고 했어.
+밤을 지키는 사람도
+가끔은 낮을
+봐야 하는 법이야.' where id = 419;
+update guchi set balloon_text = '달님 할머니가 오늘
+아침 돌아가셨어요.', guchi_title = '달님 할머니', guchi_detail = '할머니는 고맙다고 하며, 마지막으로
+사쿠라이를 나의 달님이라고 불렀다.
+사쿠라이는 병원에서는 울지 않았다.
+지금 조금 울고 있다.', diary_comment = '아무 말도 안 했어.
+그릇만 다시 채워 주고
+울게 뒀지. 그거면
+되는 밤도 있어.' where id = 420;
+
+update ending set text_1 = '일주일 동안 포장마차에 간호사는 오지
+않았다.
+
+여드레째 밤, 대신 엽서 한 장이 왔다.
+넓고 푸른 바다, 하얀 등대, 그리고
+낯선 나라처럼 눈부신 하늘.
+
+“해가 너무 많아요. 최고였어요.”', text_2 = '아흐레째 밤, 그녀는 살짝 햇볕에 그을려
+돌아와서 두부튀김을 시켰다.
+1분이나 여유를 남기고.
+
+“야간 근무는 계속할 거예요.
+사람들이 누군가를 필요로 하는 건
+밤이니까요. 하지만 이제 쉬는 시간은
+챙겨요.”
+
+그리고 그 자리에서 느긋하게 쉬었다.' where id = 4;
