@@ -712,3 +712,157 @@ update ending set text_1 = '일주일 동안 포장마차에 간호사는 오지
 챙겨요.”
 
 그리고 그 자리에서 느긋하게 쉬었다.' where id = 4;
+
+-- 아오키 신 (심야 택시 기사) --------------------------------------------------
+
+update character set name = '아오키 신', profile = '심야 택시 한 길만 25년.
+쉰여섯 살. 수다쟁이라서
+손님 이야기와 썰렁한 아재개그가
+끝도 없이 나온다.
+이 동네 지름길은 전부 꿰고 있다.', advise_text = '대장, 이제 눈이 영 글렀어.
+낮 일을 하든지 그만두든지야.
+내 밤은 어떻게 하면 좋지?', advise_oyaji_text = '아내를 태우고
+볕 좋은 데로 가.
+남한테는 밤을
+충분히 내줬잖아.' where id = 4;
+update appear_comments set comment = '미터기는 꺼 놨어.
+오늘 밤은 대장 전세야!' where character_id = 4;
+update check_comments set comment = '자, 한 바퀴 돌아 볼까.
+보이면 손 흔들어 줘!' where character_id = 4;
+
+update guchi set balloon_text = '손님이 내내 자고
+동전으로 냈어.
+축축한 걸로.', guchi_title = '축축한 동전', guchi_detail = '40분 동안 코를 골더니, 코트
+주머니에서 동전을 한 움큼.
+축축한 동전에 대해서는
+묻지 않기로 했다.' where id = 501;
+update guchi set balloon_text = '8번 국도 또
+파헤쳤어.
+취미라니까, 저거.', guchi_title = '8번 국도', guchi_detail = '같은 구간을 올해만 세 번.
+그는 음모를 의심한다. 여기서 밥을
+먹는 예의 바른 덩치 큰 청년이 뭔가
+알고 있다는 것도 의심한다.' where id = 502;
+update guchi set balloon_text = '밤일 25년.
+대낮은 어떻게
+생겼더라?', guchi_title = '한낮의 풍경', guchi_detail = '아침 여덟 시부터 오후 세 시까지 잔다.
+낮 뉴스를 못 본 지 벌써 10년이다.' where id = 503;
+update guchi set balloon_text = '손님을 태우면
+내 속도 탄다!
+…농담이고!', guchi_title = '필살 아재개그', guchi_detail = '이런 개그를 마흔 개쯤 갖고 있어서
+손님마다 들려준다.
+팁은 그때그때 다르다.' where id = 504;
+update guchi set balloon_text = '아들이 이제
+그만두래.', guchi_title = '아들의 걱정', guchi_detail = '아들은 두 도시 건너에서 엔지니어로
+일하며 일요일마다 전화한다.
+그 통화가 점점 길어지고,
+점점 조심스러워진다.', diary_comment = '아버지 걱정하는
+아들로 잘 키운 거야.
+아오키한테 그 말을
+해 줘야 할 텐데.' where id = 505;
+update guchi set balloon_text = '8번 국도 다 고쳤다!
+…그리고 또 팠다.
+하아.', guchi_title = '또 8번 국도', guchi_detail = '사흘 동안은 길이 매끈했다. 그러다
+라바콘이 돌아왔다. 그는 기록용으로
+라바콘 사진을 찍었다.' where id = 506;
+update guchi set balloon_text = '양복 입은 손님이
+차에서 울더라.
+천천히 몰았지.', guchi_title = '천천히 몰기', guchi_detail = '이유는 묻지 않았다. 먼 길로 돌아가고
+라디오 소리를 줄였다.
+요금을 다른 걸로 치르는
+손님도 있다.' where id = 507;
+update guchi set balloon_text = '여기 마담이 내
+단골이야. 팁은
+사탕으로!', guchi_title = '사탕으로 받는 팁', guchi_detail = '매주 토요일 새벽 두 시, 호타루의
+다나베 씨는 그의 택시로 귀가하며
+내내 노래를 부른다. “항구의 비”는
+벌써 오백 번은 들었다.' where id = 508;
+update guchi set balloon_text = '4분 아끼는
+지름길이 있지.
+비밀이야.', guchi_title = '4분짜리 지름길', guchi_detail = '절 주차장과 아주 좁은 골목을
+지나는 길이다. 무덤까지 가져갈
+비밀이다. 아니면 다음번 급한
+손님까지.' where id = 509;
+update guchi set balloon_text = '아내한테 바다에
+데려간다 했어. 94년에.', guchi_title = '약속', guchi_detail = '신혼여행 때 차가 고장 났다.
+언젠가 곶으로 해돋이를 보러 데려가
+주겠다고 약속했다. 그 언젠가는
+자꾸만 다른 언젠가가 되었다.', diary_comment = '약속을 따뜻하게
+품기엔 긴 세월이지.
+하지만 안 늦었어.
+해는 매일 뜨니까.' where id = 510;
+update guchi set balloon_text = '가로등이 번져
+보여. 수채화
+같다니까.', guchi_title = '수채화 가로등', guchi_detail = '거의 시인처럼 말한다. 그러고는
+일 년째 안과를 피하고 있다고
+털어놓는다.' where id = 511;
+update guchi set balloon_text = '그 울던 손님이
+편지를 보냈어.
+고맙다고.', guchi_title = '감사 편지', guchi_detail = '회사는 그것을 게시판에 붙였다.
+“천천히 달려 주셔서. 그게 필요했어요.”
+아오키는 열 번 읽고,
+한 번 읽은 척했다.' where id = 512;
+update guchi set balloon_text = '“저 차 따라가요”
+래서 봤더니
+버스더라!', guchi_title = '저 차 따라가요', guchi_detail = '정류장 여섯 개를 따라갔다. 남자는
+버스에 올라탔고, 그래도 요금은
+냈다. 아오키 인생 최고의 순간이다.' where id = 513;
+update guchi set balloon_text = '안과에서
+“야맹증”이래.
+잘됐네, 참.', guchi_title = '야맹증', guchi_detail = '아직 위험하진 않다고 의사는 말했다.
+하지만 어둠 속에서 일하는 남자에게
+“아직”은 무거운 말이다.' where id = 514;
+update guchi set balloon_text = '남들한텐 동네를
+다 보여 줬는데.', guchi_title = '아내만 빼고', guchi_detail = '최고의 야경, 비 오는 날 가장 예쁜
+다리, 제일 먼저 문 여는 빵집을 안다.
+아내를 데려간 적은
+한 번도 없다.', diary_comment = '집에 가는 길만
+모르는 녀석이야.
+그래도 길은 양쪽으로
+나 있어. 찾겠지.' where id = 515;
+update guchi set balloon_text = '아내가 내 개그에
+웃었어.
+처음으로!', guchi_title = '아내가 웃었다', guchi_detail = '결혼 31년, 아마 삼천 번쯤 들려줬을
+것이다. 아내는 피곤해서 그랬다고
+한다.' where id = 516;
+update guchi set balloon_text = '마지막 근무가
+금요일. 그다음엔
+난 뭐지?', guchi_title = '그다음엔 나는', guchi_detail = '너무 오래 “기사님”으로 살았다.
+“은퇴한 기사님”이라고 말해 본다.
+입에 붙지 않는다.' where id = 517;
+update guchi set balloon_text = '마을버스를
+몰아 달래.
+그것도 대낮에.', guchi_title = '마을버스', guchi_detail = '정류장 열두 개짜리 작은 마을버스.
+손님은 대부분 장바구니 든 할머니들.
+싫은 척하지만, 노선은
+벌써 다 외웠다.' where id = 518;
+update guchi set balloon_text = '바다 지도를 샀어.
+종이로 된 거.', guchi_title = '종이 지도', guchi_detail = '필요는 없다. 그래도 사서 부엌
+식탁에 펼쳐 두었다. 아내는 그걸
+보고도 아무 말 없이 웃었다.', diary_comment = '지도가 필요한 게
+아니야. 아내 보라고
+산 거지. 수줍은 남자는
+그렇게 약속을 해.' where id = 519;
+update guchi set balloon_text = '눈이 안 좋아져서.
+마지막 야간 근무야.', guchi_title = '마지막 야간 근무', guchi_detail = '25년 동안 밤길을 달렸다. 그는
+밝게 말한다. 잔을 감싼 손은
+그렇게 확신하지 못한다.', diary_comment = '간모도키에 국물을
+듬뿍 줬어. 낮에도
+들르라고 했지.
+농담이야.' where id = 520;
+
+update ending set text_1 = '토요일 새벽 네 시, 빈차 등을 끈 택시
+한 대가 잠든 도시를 빠져나가
+동쪽으로 달렸다.
+
+조수석에는 제일 좋은 코트를 입은
+여자가, 필요 없는 종이 지도와
+주인장이 떠안긴 국물 보온병을
+들고 있었다.', text_2 = '하늘이 분홍빛으로 물들 무렵
+두 사람은 곶에 닿았다. 그는
+일부러 삐뚤게, 바로 끝자락에 차를 댔다.
+
+월요일, 마을버스에 새 기사가 왔다.
+그는 할머니들에게 썰렁한 개그를
+하고, 할머니들은 웃는다.
+낮이라서, 개그를 하는 그의 얼굴이
+보이니까.' where id = 5;
