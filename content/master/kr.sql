@@ -782,8 +782,8 @@ update guchi set balloon_text = '4분 아끼는
 지나는 길이다. 무덤까지 가져갈
 비밀이다. 아니면 다음번 급한
 손님까지.' where id = 509;
-update guchi set balloon_text = '아내한테 바다에
-데려간다 했어. 94년에.', guchi_title = '약속', guchi_detail = '신혼여행 때 차가 고장 났다.
+update guchi set balloon_text = '아내랑 바다 약속.
+94년에 한 거야.', guchi_title = '약속', guchi_detail = '신혼여행 때 차가 고장 났다.
 언젠가 곶으로 해돋이를 보러 데려가
 주겠다고 약속했다. 그 언젠가는
 자꾸만 다른 언젠가가 되었다.', diary_comment = '약속을 따뜻하게
@@ -866,3 +866,145 @@ update ending set text_1 = '토요일 새벽 네 시, 빈차 등을 끈 택시
 하고, 할머니들은 웃는다.
 낮이라서, 개그를 하는 그의 얼굴이
 보이니까.' where id = 5;
+
+-- 구사카베 렌 (편의점 야간 점원이자 소설가) -----------------------------------
+
+update character set name = '구사카베 렌', profile = '역 앞 편의점의 야간 점원.
+그리고 소설가. 다만 6년째 미발표.
+스물일곱 살. 말은 대개 비유로 하고,
+그 비유는 대개 슬프다.', advise_text = '주인장님… 주인장님을 써도 될까요?
+제 소설에요. 선로 밑 포장마차와
+이야기를 들어 주는 남자의 이야기예요.', advise_oyaji_text = '키는 좀 크게
+써 줘. 그리고
+무한테 좋은 대사
+하나 줘.' where id = 5;
+update appear_comments set comment = '안녕하세요. 밤은 긴 문장이고,
+여기는 그 쉼표예요.' where character_id = 5;
+update check_comments set comment = '잘 먹었습니다.
+형광등 밑으로 돌아갈게요.' where character_id = 5;
+
+update guchi set balloon_text = '제 소설은 막차
+같아요. 늘
+거의 다 왔죠.', guchi_title = '늘 거의 다', guchi_detail = '6년, 원고 세 번, 새 제목 하나.
+거의 끝났다고 그는 말한다.
+포장마차에서 처음 만난 날부터
+매일 밤 그렇게 말해 왔다.' where id = 601;
+update guchi set balloon_text = '아홉 번째 거절.
+이름까지
+틀렸어요.', guchi_title = '아홉 번째 거절', guchi_detail = '“구사카비 님께.” 그는 그것을 책상
+위에 붙여 두었다. 격려인지
+경고인지는 날마다 바뀐다.' where id = 602;
+update guchi set balloon_text = '형광등 밑에선
+누구 얼굴이든
+월요일이에요.', guchi_title = '월요일 얼굴', guchi_detail = '가게 불빛 아래에서는 다들 방금
+불쾌한 일을 떠올린 얼굴이 된다고
+그는 말한다.' where id = 603;
+update guchi set balloon_text = '새벽 3시에 달걀
+하나랑 양초를
+산 남자. 왜죠?', guchi_title = '달걀 하나와 양초', guchi_detail = '렌은 그 이유를 열한 가지 써 봤다.
+둘은 로맨틱하고, 하나에는 유령이
+나온다.' where id = 604;
+update guchi set balloon_text = '부모님은 제가
+“유통업”인 줄 알아요.', guchi_title = '유통업', guchi_detail = '부모님은 이웃에게 아들이 점장이라고
+말한다. 그는 바로잡지 않는다.
+그리고 그는 점장이 아니다.', diary_comment = '부모님 상처 안 주려는
+거짓말이래.
+사실은 무서운 거야.
+둘 다일지도 모르지.' where id = 605;
+update guchi set balloon_text = '열 번째 거절.
+이름은 맞았어요!
+발전인가?', guchi_title = '열 번째 거절', guchi_detail = '“구사카베 님께, 아쉽게도…”
+이상하게도 알아봐 준 기분이 든다.' where id = 606;
+update guchi set balloon_text = '6년 동안 꾼 꿈.
+언제부터 그냥
+습관일까요?', guchi_title = '꿈인가 습관인가', guchi_detail = '그는 냄비에서 피어오르는 김에게
+묻는다. 김은 듣고 있는 것 같으니까.' where id = 607;
+update guchi set balloon_text = '여기 손님들
+이야기를 써요.
+몰래요.', guchi_title = '몰래', guchi_detail = '지친 과장님, 기차를 좋아하는 여학생,
+서서 밥을 먹는 간호사. 이름은 바꾼다.
+그들의 다정함은 그대로 남긴다.' where id = 608;
+update guchi set balloon_text = '가게 고양이가
+절 무시해요.
+고양이도 첨삭을.', guchi_title = '고양이의 첨삭', guchi_detail = '가게 뒤 길고양이는 밥은 받아도
+대화는 받아 주지 않는다. 그는 그걸
+직업적으로 존중한다.' where id = 609;
+update guchi set balloon_text = '친구 결혼식 축사?
+다들 울었어요.', guchi_title = '결혼식 축사', guchi_detail = '그가 쓴 글 중에 최고였다.
+4분짜리였고, 어디에도 실릴
+일은 없을 것이다.', diary_comment = '누군가를 위해 쓸 때
+제일 잘 쓰는 녀석이야.
+소설도 그렇게
+써 보면 될 텐데.' where id = 610;
+update guchi set balloon_text = '저는 제 인생의
+조연일지도
+몰라요.', guchi_title = '조연', guchi_detail = '대사를 시험해 보듯 웃으며 말한다.
+그러고 나서 그 말을 냅킨에
+적어 둔다.' where id = 611;
+update guchi set balloon_text = '원고를 태울
+뻔했어요. 라이터가
+먼저 죽었죠.', guchi_title = '라이터', guchi_detail = '새벽 두 시, 베란다, 원고 세 편 전부.
+라이터는 불꽃을 튀기다 포기했다.
+그는 그걸 서평으로 받아들였다.' where id = 612;
+update guchi set balloon_text = '손님들은 제가
+화장실을 숨긴
+것처럼 물어요.', guchi_title = '숨겨진 화장실', guchi_detail = '하룻밤에 여든 번쯤이라고 그는
+어림한다. 안내문을 써 볼까 생각했다.
+시를 써 볼까도 생각했다.' where id = 613;
+update guchi set balloon_text = '그 학생이 1장을
+읽었는데 더
+보고 싶대요!', guchi_title = '더 보고 싶대', guchi_detail = '하루카는 막차에서 휴대폰으로 읽고
+느낌표로 가득한 메시지를
+세 통 보냈다.' where id = 614;
+update guchi set balloon_text = '제가 그냥
+재능이 없는 거면요?', guchi_title = '재능이 없다면', guchi_detail = '다른 모든 질문 밑에 깔린 질문이다.
+그는 마침내 그것을 소리 내어 말하고,
+포장마차는 무너지지 않는다.', diary_comment = '재능이 없을까 봐
+무서운 건 작가의 두려움.
+작가만 그걸 느껴.
+그러니 녀석은 작가야.' where id = 615;
+update guchi set balloon_text = '오늘 밤 한 쪽을
+다 썼는데
+마음에 들어요!', guchi_title = '마음에 드는 한 쪽', guchi_detail = '한 시 빵 입고와 두 시 손님 몰이 사이,
+주문서 뒷면에 썼다. 그는 그것을
+주인장에게 읽어 준다. 김에 관한 글이다.' where id = 616;
+update guchi set balloon_text = '이 이야기, 제 게
+아니면요? 여기
+것 같아요.', guchi_title = '여기의 이야기', guchi_detail = '쓰면 쓸수록 그 자신의 이야기는
+줄어들고, 글은 좋아진다. 그는 그게
+얄밉고도 근사하다.' where id = 617;
+update guchi set balloon_text = '새 라이터를
+샀어요. 주인장님
+초롱 켜시라고.', guchi_title = '새 라이터', guchi_detail = '옛 라이터는 이제 그의 책갈피다.
+새 라이터는 주인장의 초롱용이다.
+불은 그렇게 쓰는 편이 낫다.' where id = 618;
+update guchi set balloon_text = '단편 공모전.
+마감은 금요일.', guchi_title = '공모전', guchi_detail = '작은 잡지, 작은 상금, 짧은 분량.
+6년을 붙든 장편인데,
+답은 서른 쪽일지도 모른다.', diary_comment = '장편에 6년을 썼는데
+필요한 건 서른 쪽.
+인생이 그래.
+짧아도 괜찮아.' where id = 619;
+update guchi set balloon_text = '다 썼어요. 여기
+얘기예요. 괜찮죠?', guchi_title = '선로 밑에서', guchi_detail = '서른한 쪽. 철교 밑 포장마차,
+이야기를 들어 주는 노인,
+그리고 누군가 들어 주기를
+바라는 여덟 사람.', diary_comment = '이야기에 나를 넣고
+싶다더군. 좋다고 했어.
+그런 부탁은
+처음 받아 봤어.' where id = 620;
+
+update ending set text_1 = '작은 문예지의 봄호, 40쪽에
+“선로 밑의 초롱”이라는
+단편 소설이 실렸다.
+
+작품은 2등상을 받았다. 심사위원들은
+“따뜻하고, 능청스럽고, 김이 가득하다”고
+평했다.', text_2 = '하루카는 역 매점에서 다섯 권을 사서
+벤치마다 한 권씩 놓고 갔다.
+
+렌은 서명한 한 권을 포장마차에 두고 갔다.
+주인장은 그것을 카운터 밑,
+좋은 술 옆에 넣어 둔다.
+읽지 않았다고 그는 말한다.
+책장은 다르게 말한다.' where id = 6;
