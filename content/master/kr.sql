@@ -1008,3 +1008,157 @@ update ending set text_1 = '작은 문예지의 봄호, 40쪽에
 좋은 술 옆에 넣어 둔다.
 읽지 않았다고 그는 말한다.
 책장은 다르게 말한다.' where id = 6;
+
+-- 다나베 후지코 (스낵바 마담) -------------------------------------------------
+
+update character set name = '다나베 후지코', profile = '두 골목 너머 작은 스낵바 호타루를
+35년째 꾸려 온 마담. 예순세 살.
+화려하고 거침없는 성격에
+누구든 “자기”라고 부르고,
+노래는 살짝 음치.', advise_text = '대장, 이 포장마차 쉬는 날이 없잖아.
+다 지겹고 지치지 않아?', advise_oyaji_text = '매일 밤 지치지.
+하지만 지친 거랑
+끝난 건 달라.
+닫는 건 문이지,
+마음이 아니야.' where id = 6;
+update appear_comments set comment = '안녕, 자기. 내 자리
+따뜻하게 데워 놨지? 좋아.' where character_id = 6;
+update check_comments set comment = '외상으로 달아 둬, 자기.
+농담이야. 여기.' where character_id = 6;
+
+update guchi set balloon_text = '단골들이 자꾸
+은퇴하거나 죽어.
+무례하게.', guchi_title = '무례한 단골들', guchi_detail = '35년 동안의 손님들. 오랜 단골들이
+하나둘 줄어 간다. 그녀는 그걸
+무례하다고 한다. 그래도 그들의 술병은
+선반에 그대로 두고 있다.' where id = 701;
+update guchi set balloon_text = '월세가 또 올랐어.
+건물주는 피도
+눈물도 없어, 자기.', guchi_title = '건물주', guchi_detail = '그도 한때는 손님이었다. 그녀와
+듀엣을 부르곤 했다. 그녀는 잊지
+않았고, 그도 잊지 않은 모양이다.' where id = 702;
+update guchi set balloon_text = '요즘 애들은
+스낵바 안 와.
+앱이 있대.', guchi_title = '앱이 있대', guchi_detail = '술 마시는 앱, 수다 떠는 앱, 연애하는
+앱. 그렇다면 좋은 조명 아래 여자가
+이야기를 들어 주는 앱도 있느냐고
+그녀는 묻는다.' where id = 703;
+update guchi set balloon_text = '오늘 “항구의 비”
+불렀더니 손님
+셋이 울었어.', guchi_title = '항구의 비', guchi_detail = '감동의 눈물이었다고 그녀는 말한다.
+그녀의 노래를 한 번 들어 본 주인장은
+자기 의견을 속으로만 간직한다.' where id = 704;
+update guchi set balloon_text = '마담은 어떠냐고
+묻는 사람이 없어.', guchi_title = '마담은 어때?', guchi_detail = '35년 동안 남들에게만 물어 왔다.
+직접 말해 보고서야, 자기도 그 질문을
+얼마나 듣고 싶었는지 알았다.', diary_comment = '요즘 어떠냐고
+물어봤어. 웃더니
+한 시간을 떠들더군.
+더 자주 물어봐야지.' where id = 705;
+update guchi set balloon_text = '건물주가 한잔하러
+왔길래 두 배로
+받았지.', guchi_title = '두 배 요금', guchi_detail = '그는 말없이 값을 치렀다. 그녀는
+그걸 사과라고 생각한다. 그리고
+역시 말없이 그 사과를 받았다.' where id = 706;
+update guchi set balloon_text = '호타루를 접을까?
+35년 만에?', guchi_title = '호타루를 접을까', guchi_detail = '이미 몰려오는 게 보이는 날씨를
+묻듯이 그녀는 묻는다.' where id = 707;
+update guchi set balloon_text = '아오키 씨가 날
+데려다줘. 난 노래,
+그는 고문.', guchi_title = '토요일의 택시', guchi_detail = '매주 토요일 새벽 두 시. 그녀는
+가는 내내 노래하고 사탕으로 팁을 준다.
+그를 최고의 관객이라고 부른다.
+그에게는 선택권이 없다.' where id = 708;
+update guchi set balloon_text = '저 간호사한테
+병동에서 담배 피우다
+걸렸어. 옛날에!', guchi_title = '병동에서 딱 걸려서', guchi_detail = '담낭 수술로 일주일 입원, 창가에서
+담배 한 개비. 간호사의 잔소리는
+전설로 남았다. 그녀는 아직도
+그걸 용서하지 않았다.' where id = 709;
+update guchi set balloon_text = '가게를 접으라던
+남자가 있었지.', guchi_title = '그렇게 말한 남자', guchi_detail = '그녀는 가게를 골랐다. 후회는 없다며
+한 잔을 더 시킨다. 그것도 일종의
+후회다.', diary_comment = '남자 대신 가게를
+골랐지. 아직도 가끔
+생각하나 봐. 선택이란
+그래도 되는 거야.' where id = 710;
+update guchi set balloon_text = '가게 접으면
+그 술병들은
+어디로 가?', guchi_title = '술병들', guchi_detail = '선반 위 술병마다 이름을 적은 종이
+꼬리표가 달려 있다. 몇몇 이름은
+떠난 지 여러 해다.
+그녀는 매주 먼지를 닦는다.' where id = 711;
+update guchi set balloon_text = '건물주한테 접을지도
+모른다 했더니
+슬픈 얼굴이더라.', guchi_title = '건물주의 슬픈 얼굴', guchi_detail = '월세를 올린 남자가 뭔가를 잃은
+사람처럼 그녀를 바라보았다.
+10년 만에 처음 보는 솔직한
+얼굴이었다고 그녀는 말한다.' where id = 712;
+update guchi set balloon_text = '가게 계단만 보면
+무릎이 난리야.
+배신자들!', guchi_title = '배신자 무릎', guchi_detail = '호타루는 가파른 계단 위에 있다.
+35년 동안 하이힐을 신고 올랐다.
+이제는 무릎과 협상하며 오른다.' where id = 713;
+update guchi set balloon_text = '작은 카페는
+어떨까? 낮에,
+케이크, 취객 없이.', guchi_title = '작은 카페', guchi_detail = '농담처럼 말하더니 커튼을
+자세히 묘사한다. 커튼에 대해서는
+분명히 생각해 둔 게 있다.' where id = 714;
+update guchi set balloon_text = '그 간호사가 호타루에
+왔어. 새벽까지.', guchi_title = '새벽까지', guchi_detail = '담배 얘기로 한 시간을 다투고,
+나머지 온갖 얘기를 아침까지 했다.
+즐거웠다고 인정하는 사람은
+둘 중 아무도 없다.', diary_comment = '고집 센 여자 둘,
+고집도 같은 종류야.
+그래도 여기선 아직
+나란히 안 앉지.' where id = 715;
+update guchi set balloon_text = '공원 옆 빈 가게
+찾았어. 볕 좋고!
+싸고!', guchi_title = '빈 가게', guchi_detail = '커다란 창문이 있고 앞에 버스
+정류장이 있는 작은 가게. 이번 주에만
+네 번 그 앞을 지나갔다.
+우연이라고 그녀는 말한다.' where id = 716;
+update guchi set balloon_text = '35년 동안 남의
+밤만 챙겼어.
+내 밤은?', guchi_title = '남의 밤', guchi_detail = '평생 남들의 저녁을 즐겁게 만들어
+왔다. 그녀는 조용히 묻는다.
+내 저녁은 언제 시작되느냐고.' where id = 717;
+update guchi set balloon_text = '공원 가게도
+그 건물주 거래.
+월세 반값!', guchi_title = '정당한 가격', guchi_detail = '그는 반값 월세를 제안하며
+장사일 뿐이라고 했다. 그녀는 자기가
+그 말을 믿는다고 그가 믿게 두었다.' where id = 718;
+update guchi set balloon_text = '술병들을
+돌려주기로 했어.', guchi_title = '술병 돌려주기', guchi_detail = '떠난 단골들의 가족에게 전화를 걸기
+시작했다. 우는 사람도 있다. 한 미망인은
+남편의 술병으로 마지막 한 잔을
+청했다.', diary_comment = '술병을 하나씩
+돌려주고 있어.
+가게는 그렇게 닫는 거야.
+정성껏.' where id = 719;
+update guchi set balloon_text = '토요일이 마지막
+밤이야. 오지 마!', guchi_title = '호타루의 마지막 밤', guchi_detail = '35년. 마지막 하룻밤, 마지막
+“항구의 비”. 오지 말라고 한다.
+그러면서 모두에게 시간을
+두 번씩 알려 줬다.', diary_comment = '오지 말라면서
+시간을 두 번 알려 줬어.
+토요일은 일찍 닫는다.
+딱 한 번.' where id = 720;
+
+update ending set text_1 = '호타루의 마지막 밤은 시끌벅적했다.
+
+오지 말라는 말을 들은 사람은 다 왔다.
+그녀는 “항구의 비”를 세 번 불렀다.
+세 번째에는 아무도 웃지 않았다.
+
+새벽 두 시, 작은 마을버스 한 대가
+‘회송’을 띄우고 불을 켠 채 가게 앞에
+섰다. 기사가 빌려 온 버스였다.', text_2 = '한 달 뒤, 공원 옆에 카페가 문을 열었다.
+커다란 창문에, 아주 까다롭게
+고른 커튼이 걸린 카페였다.
+
+마을버스는 바로 그 앞에 선다.
+기사는 열 시에 거기서 커피를 마시며
+썰렁한 개그를 하고, 그녀는 그에게
+당신이 내 최고의 관객이라고
+말한다.' where id = 7;
