@@ -1018,9 +1018,8 @@ update character set name = '다나베 후지코', profile = '두 골목 너머 
 노래는 살짝 음치.', advise_text = '대장, 이 포장마차 쉬는 날이 없잖아.
 다 지겹고 지치지 않아?', advise_oyaji_text = '매일 밤 지치지.
 하지만 지친 거랑
-끝난 건 달라.
-닫는 건 문이지,
-마음이 아니야.' where id = 6;
+끝난 건 달라. 닫는 건
+문이지 마음이 아냐.' where id = 6;
 update appear_comments set comment = '안녕, 자기. 내 자리
 따뜻하게 데워 놨지? 좋아.' where character_id = 6;
 update check_comments set comment = '외상으로 달아 둬, 자기.
@@ -1162,3 +1161,207 @@ update ending set text_1 = '호타루의 마지막 밤은 시끌벅적했다.
 썰렁한 개그를 하고, 그녀는 그에게
 당신이 내 최고의 관객이라고
 말한다.' where id = 7;
+
+-- 이시카와 다이치 (야간 도로 공사) --------------------------------------------
+
+update character set name = '이시카와 다이치', profile = '야간 도로 공사 인부, 스물네 살.
+북쪽 농촌 마을 출신. 덩치는 크고
+순하며 아주 예의 바르다. 밥은
+3인분을 먹고, 집에 돈을 부친다.', advise_text = '사장님… 엄마가 집에 돌아오래요.
+근데 전 여기도, 이 일도 좋아요.
+남는 건 이기적인 걸까요?', advise_oyaji_text = '그럼 남아서
+집에 가는 길을
+닦아 드려. 좋은 길은
+양쪽으로 통해.' where id = 7;
+update appear_comments set comment = '안녕하세요! 먼지투성이라
+죄송해요. 많이 주세요!' where character_id = 7;
+update check_comments set comment = '잘 먹었습니다!
+땅 파러 가 볼게요!' where character_id = 7;
+
+update guchi set balloon_text = '같은 구멍을
+사흘 밤 팠어요.
+좋은 구멍이에요.', guchi_title = '좋은 구멍', guchi_detail = '가스관, 그다음 수도관, 그다음 케이블.
+회사 셋, 사흘 밤, 구멍 하나.
+그래도 다이치는 그 구멍이 자랑스럽다.' where id = 801;
+update guchi set balloon_text = '택시 아저씨가
+라바콘한테
+소리쳤어요!', guchi_title = '라바콘에 호통', guchi_detail = '라바콘은 대꾸하지 않았다. 다이치가
+대신 사과했다. 그는 이것저것
+사과를 많이 하는 편이다.' where id = 802;
+update guchi set balloon_text = '엄마 밥이 그리워요.
+도시 밥은
+외로운 밥.', guchi_title = '외로운 밥', guchi_detail = '고향에서는 쌀이 자기네 논에서 났다.
+여기서는 역 앞 가게의
+플라스틱 용기에 담겨 나온다.' where id = 803;
+update guchi set balloon_text = '구로가 손을
+배웠대요! 엄마가
+영상 보냈어요!', guchi_title = '구로의 악수', guchi_detail = '구로는 집에서 키우는 개, 위엄 넘치는
+검은 잡종이다. 다이치는 쉬는 시간마다
+그 영상을 마흔 번은 봤다.' where id = 804;
+update guchi set balloon_text = '엄마한테 돈 부치면
+쌀이 와요.', guchi_title = '쌀로 받는 답장', guchi_detail = '매달 쌀 한 포대가 쪽지와 함께 온다.
+“밥 잘 챙겨 먹어라.” 전기밥솥이
+없다는 말은 아직 못 했다.', diary_comment = '엄마는 쌀을, 아들은
+돈을 보내. 둘 다
+“보고 싶다”고는 안 해.
+쌀이 대신 말하지.' where id = 805;
+update guchi set balloon_text = '택시 아저씨가
+라바콘한테 사과했어요.
+좋은 분이에요.', guchi_title = '사과', guchi_detail = '그는 다음 날 밤 다시 와서 라바콘에
+아주 살짝 고개를 숙였다. 다이치도
+라바콘을 대신해 고개를 숙였다.' where id = 806;
+update guchi set balloon_text = '반장님이 자격증
+따래요.
+무서워요.', guchi_title = '자격증', guchi_detail = '중장비 자격증. 그게 있으면 굴착기를
+몰 수 있고, 돈도 더 벌고,
+어엿한 사람이 될 수 있다.
+시험에는 필기가 있다.
+무서운 건 그 필기다.' where id = 807;
+update guchi set balloon_text = '간호사님이 손을
+치료해 주면서
+혼냈어요. 좋았어요.', guchi_title = '간호사의 잔소리', guchi_detail = '철판 모서리에 베여 응급실에서
+하룻밤. 사쿠라이 씨는 붕대를 감아
+주며 10분 동안 그를 혼냈다.
+그는 그 기억을 소중히 여긴다.' where id = 808;
+update guchi set balloon_text = '네 그릇 먹었어요!
+신기록일까요?', guchi_title = '네 그릇', guchi_detail = '신기록이 아니라고 주인장이 확인해
+준다. 기록 보유자는 지난주 화요일의
+다이치. 다섯 그릇이다.' where id = 809;
+update guchi set balloon_text = '엄마가 허리를
+다쳤어요. 괜찮대요.', guchi_title = '괜찮지 않아', guchi_detail = '누나가 전화했다. 엄마가 또 혼자서
+쌀 포대를 나르고 있다고. 그는 돈을
+보냈다. 자기 자신을 보내고 싶었다.', diary_comment = '두 곳에 한꺼번에
+있고 싶은 거야.
+착한 아들은 다 그래.
+마음만은 그럴 수 있지.' where id = 810;
+update guchi set balloon_text = '필기시험에
+읽지도 못하는
+한자가 나와요.', guchi_title = '어려운 한자', guchi_detail = '어린이 한자 사전을 샀다.
+쉬는 시간마다 작업등 아래에서
+엎어 놓은 양동이에 앉아 읽는다.' where id = 811;
+update guchi set balloon_text = '시험 떨어졌어요.
+2점 차이로.
+2점!', guchi_title = '2점', guchi_detail = '실기는 만점이었다. 필기에서 2점이
+모자랐다. 괜찮다고 그는 말한다.
+그리고 달걀을 여섯 개 시켰다.' where id = 812;
+update guchi set balloon_text = '누가 공사장에
+차를 댔어요.
+새 길에요!', guchi_title = '갓 깐 도로', guchi_detail = '갓 깐 아스팔트에 타이어 자국.
+다이치는 평생 언성을 높여 본 적이
+없다. 이번에는 정말 아슬아슬했다.' where id = 813;
+update guchi set balloon_text = '그 학생이 한자
+공부를 봐 줘요.
+엄해요!', guchi_title = '엄한 선생님', guchi_detail = '하루카는 카운터에서 단어 카드로 그를
+훈련시킨다. 그가 맞히면 카운터를
+쾅 친다. 주인장은 그만해 달라고
+부탁했다.' where id = 814;
+update guchi set balloon_text = '엄마가 돌아오래요.
+농사 때문에.', guchi_title = '돌아와', guchi_detail = '엄마가 그런 부탁을 한 건 처음이다.
+늘 “하고 싶은 대로 해라”라고 했었다.
+그 뒤로 그는 잠을 설친다.', diary_comment = '부탁 한 번 안 하던
+엄마가 부탁했어. 어렵지.
+하지만 농사 때문이
+아니라 아들 때문이야.' where id = 815;
+update guchi set balloon_text = '재도전! 시험 전에
+네 그릇.
+행운을 빌며.', guchi_title = '행운의 네 그릇', guchi_detail = '그는 오뎅이 행운을 부른다고 정했다.
+주인장은 바로잡지 않았다.
+운을 두고 따지는 건 주인장이
+할 일이 아니다.' where id = 816;
+update guchi set balloon_text = '고향보다 여기가
+더 좋은 거,
+이기적인가요?', guchi_title = '이기적인 걸까', guchi_detail = '밤의 도시, 작업등, 동료들이 좋다.
+그걸 좋아하는 게 미안하다.
+그 얘기를 할 때면
+먹는 속도가 느려진다.' where id = 817;
+update guchi set balloon_text = '반장님이 저를
+부반장으로요.
+제가요!', guchi_title = '부반장', guchi_detail = '합격하면 자기 팀을 맡게 된다.
+그는 “제가요”를 세 번 말한다.
+정말인지 확인하듯이.' where id = 818;
+update guchi set balloon_text = '고향 농로가 구멍투성이.
+제가 고칠 수 있어요!', guchi_title = '고향의 농로', guchi_detail = '고향 마을로 가는 길은 봄마다 물에
+잠긴다. 자격증과 장비와 긴 여름휴가만
+있으면 자기 손으로 고칠 수 있다.', diary_comment = '엄마 길을 자기 손으로
+고치겠다는군.
+그게 정답이야.
+내 답보다 낫네.' where id = 819;
+update guchi set balloon_text = '합격! 엄마한테
+먼저, 다음은 사장님.', guchi_title = '합격!', guchi_detail = '시험장에서부터 내내 뛰어왔다.
+엄마는 전화기 너머로 울었다. 구로는
+짖었다. 주인장은 두 번째지만
+전혀 개의치 않는다.', diary_comment = '오늘 밤 다섯 그릇.
+신기록이니 서비스야.
+좋은 길은 배부르게
+시작하는 법이지.' where id = 820;
+
+update ending set text_1 = '초여름 어느 밤, 포장마차 앞 도로가
+통제되었다.
+
+라바콘이 세워지고 조명이 켜지자,
+몸집이 아주 큰 젊은 반장이 이끄는
+작은 작업반이 건널목에서 초롱까지
+새 아스팔트를 깔았다.
+천천히, 그리고 완벽하게.', text_2 = '새벽녘, 그들은 엎어 놓은 양동이에
+나란히 앉았고, 주인장은 모두를
+배불리 먹였다.
+
+8월, 반장은 휴가를 떠났다.
+9월에 사진이 한 장 왔다.
+푸른 논 사이로 난 매끈한 새 길,
+자랑스러운 얼굴의 노부인,
+그리고 악수하는 검은 개.' where id = 8;
+
+-- 주인장 홀로 한잔, 그리고 대단원 --------------------------------------------
+
+update ending set text_1 = '그날 밤, 포장마차는 텅 비어 있었다.
+정말 오랜만의 일이었다.
+
+주인장은 카운터 손님 쪽으로 건너가
+손님 의자 하나에 앉아
+자기 잔에 술을 따랐다.
+
+서른 해. 상사와 건물주, 시험과 무릎,
+기차와 어머니와 바다 이야기를
+들어 왔다. 자기 이야기는
+한 번도 한 적이 없다.
+아무도 묻지 않았고,
+그는 그게 좋았다.
+
+예순여덟 살. 손은 느려졌다.
+어떤 아침에는 냄비가
+예전보다 무겁게 느껴진다.
+
+“자.” 그는 초롱에게 말했다.
+“그럼 나는 어떻고?”
+
+초롱은 여느 때처럼 말이 없었다.
+건널목 경보기가 울리기 시작했다.' where id = 9;
+
+update ending set text_1 = '손님들이 한꺼번에 몰려왔다.
+포장마차는 그럴 만한 크기가 아니었다.
+
+좋은 맥주 봉지를 든 과장님. 모자를
+쓴 역무원. 놋쇠 명판을 옆구리에 낀
+신호수. 티격태격하는 간호사와
+카페 마담. 마을버스를 밖에 세워 둔
+택시 기사. 잡지를 든 작가.
+북쪽에서 온 쌀 포대를 멘 반장.
+
+여덟 사람에 의자는 셋.
+
+“앉으세요, 사장님.” 간호사가 말했다.
+“오늘 밤은 저희가 들을게요.”', text_2 = '그래서 서른 해 만에 처음으로
+주인장이 푸념을 했다.
+
+무릎 이야기. 날씨 이야기.
+무 이야기. 요즘 무는
+옛날만 못하다나.
+
+다들 한 마디도 빠짐없이 들었다.
+
+이윽고 건널목 경보기가 울리고,
+막차가 지나가고, 초롱은
+언제나처럼 불을 밝히고 있었다.
+
+포장마차를 지켜 줘서 고마워.' where id = 10;
