@@ -1206,7 +1206,7 @@ update guchi set balloon_text = '엄마한테 돈 부치면
 “보고 싶다”고는 안 해.
 쌀이 대신 말하지.' where id = 805;
 update guchi set balloon_text = '택시 아저씨가
-라바콘한테 사과했어요.
+라바콘에 사과를!
 좋은 분이에요.', guchi_title = '사과', guchi_detail = '그는 다음 날 밤 다시 와서 라바콘에
 아주 살짝 고개를 숙였다. 다이치도
 라바콘을 대신해 고개를 숙였다.' where id = 806;
@@ -1279,7 +1279,7 @@ update guchi set balloon_text = '반장님이 저를
 제가요!', guchi_title = '부반장', guchi_detail = '합격하면 자기 팀을 맡게 된다.
 그는 “제가요”를 세 번 말한다.
 정말인지 확인하듯이.' where id = 818;
-update guchi set balloon_text = '고향 농로가 구멍투성이.
+update guchi set balloon_text = '고향 농로가 엉망.
 제가 고칠 수 있어요!', guchi_title = '고향의 농로', guchi_detail = '고향 마을로 가는 길은 봄마다 물에
 잠긴다. 자격증과 장비와 긴 여름휴가만
 있으면 자기 손으로 고칠 수 있다.', diary_comment = '엄마 길을 자기 손으로
