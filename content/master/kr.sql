@@ -480,8 +480,8 @@ update guchi set balloon_text = '간호사가 나더러
 국물을 두 번 주문했다. 본인은 부인한다.' where id = 308;
 update guchi set balloon_text = '요즘 젊은것들.
 뭐, 몇몇은
-봐줄 만하지.', guchi_title = '몇몇은 봐줄 만하다', guchi_detail = '아무도 보지 않으려 애쓰며 말한다.
-대개는 그 여대생 쪽이다.' where id = 309;
+봐줄 만하지.', guchi_title = '몇몇은 봐줄 만하다', guchi_detail = '딱히 누구를 보는 건 아닌 척 말한다.
+대개 그 시선 끝에는 여대생이 있다.' where id = 309;
 update guchi set balloon_text = '아직 4시 10분 기상.
 맞을 열차도 없이.', guchi_title = '4시 10분', guchi_detail = '이십 년 동안 첫 근무는 네 시 반에
 시작됐다. 그가 은퇴했다는 소식은
@@ -622,8 +622,8 @@ update guchi set balloon_text = '12번 침대 분은
 하는 말이다. 사쿠라이는 요즘
 12번 침대에 가는 게 기다려진다.' where id = 408;
 update guchi set balloon_text = '엄마가 결혼은
-언제 하냐고. 잠은
-언제 자냐고, 엄마.', guchi_title = '잠은 언제', guchi_detail = '엄마는 정오에 전화한다.
+언제 하냐고. 잠부터
+자고요, 엄마.', guchi_title = '잠부터 자고요', guchi_detail = '엄마는 정오에 전화한다.
 사쿠라이에게는 한밤중이다.
 질문은 언제나 똑같다.
 대답도 마찬가지다.' where id = 409;
@@ -801,9 +801,9 @@ update guchi set balloon_text = '그 울던 손님이
 “천천히 달려 주셔서. 그게 필요했어요.”
 아오키는 열 번 읽고,
 한 번 읽은 척했다.' where id = 512;
-update guchi set balloon_text = '“저 차 따라가요”
-래서 봤더니
-버스더라!', guchi_title = '저 차 따라가요', guchi_detail = '정류장 여섯 개를 따라갔다. 남자는
+update guchi set balloon_text = '“저 차 따라가!”
+했는데, 그게
+버스였어!', guchi_title = '저 차 따라가요', guchi_detail = '정류장 여섯 개를 따라갔다. 남자는
 버스에 올라탔고, 그래도 요금은
 냈다. 아오키 인생 최고의 순간이다.' where id = 513;
 update guchi set balloon_text = '안과에서
@@ -968,9 +968,9 @@ update guchi set balloon_text = '오늘 밤 한 쪽을
 마음에 들어요!', guchi_title = '마음에 드는 한 쪽', guchi_detail = '한 시 빵 입고와 두 시 손님 몰이 사이,
 주문서 뒷면에 썼다. 그는 그것을
 주인장에게 읽어 준다. 김에 관한 글이다.' where id = 616;
-update guchi set balloon_text = '이 이야기, 제 게
-아니면요? 여기
-것 같아요.', guchi_title = '여기의 이야기', guchi_detail = '쓰면 쓸수록 그 자신의 이야기는
+update guchi set balloon_text = '이건 제 이야기가
+아니라 여기의
+이야기 같아요.', guchi_title = '여기의 이야기', guchi_detail = '쓰면 쓸수록 그 자신의 이야기는
 줄어들고, 글은 좋아진다. 그는 그게
 얄밉고도 근사하다.' where id = 617;
 update guchi set balloon_text = '새 라이터를
@@ -1351,7 +1351,7 @@ update ending set text_1 = '손님들이 한꺼번에 몰려왔다.
 여덟 사람에 의자는 셋.
 
 “앉으세요, 사장님.” 간호사가 말했다.
-“오늘 밤은 저희가 들을게요.”', text_2 = '그래서 서른 해 만에 처음으로
+“오늘 밤은 저희가 들을 차례예요.”', text_2 = '그래서 서른 해 만에 처음으로
 주인장이 푸념을 했다.
 
 무릎 이야기. 날씨 이야기.
@@ -1362,6 +1362,7 @@ update ending set text_1 = '손님들이 한꺼번에 몰려왔다.
 
 이윽고 건널목 경보기가 울리고,
 막차가 지나가고, 초롱은
-언제나처럼 불을 밝히고 있었다.
+불을 밝힌 채였다.
+앞으로도, 언제까지나.
 
-포장마차를 지켜 줘서 고마워.' where id = 10;
+포장마차를 지켜 줘서 고마워요.' where id = 10;
