@@ -276,7 +276,7 @@ update character set name = '니시노 하루카', profile = '경제학과 2학�
 철도 덕후. 패밀리 레스토랑에서
 아르바이트 중. 취업 준비가 무섭고,
 말하는 속도는 남들의 두 배.', advise_text = '아저씨, 저 철도 회사에서 일하고 싶어요.
-근데 부모님은 “번듯한 회사” 가래요.
+근데 부모님은 “번듯한 회사”에 가래요.
 말하는 건 지원하기 전? 후?', advise_oyaji_text = '먼저 너 자신한테
 말하고 나서야.
 보니까 벌써
@@ -446,8 +446,8 @@ update guchi set balloon_text = '기미에가 매일
 단 하루도 없다.' where id = 302;
 update guchi set balloon_text = '은퇴라. 퇴물이
 됐다는 소리겠지.', guchi_title = '은퇴와 퇴물', guchi_detail = '농담처럼 말한다. 6년째 같은
-농담이다. 이제는 본인도
-그다지 웃기지 않다.' where id = 303;
+농담이다. 이제는 본인에게도
+그다지 우습지 않다.' where id = 303;
 update guchi set balloon_text = '새 건널목 종,
 너무 얌전해. 종은
 소리를 질러야지.', guchi_title = '얌전한 종', guchi_detail = '옛 종은 땡땡 울렸다. 새 종은
@@ -463,7 +463,7 @@ update guchi set balloon_text = '사십 년 했는데,
 가르쳐서야. 내 입으로
 말해 줄 생각은 없지만.' where id = 305;
 update guchi set balloon_text = '간수가 7,999보래.
-한 보 채우러
+한 걸음 채우러
 다시 나갔지.', guchi_title = '마지막 한 걸음', guchi_detail = '밤 열한 시에 골목 끝까지 걸어갔다
 돌아왔다. 기미에는 창가에서
 그걸 보며 웃었다.' where id = 306;
@@ -540,8 +540,8 @@ update guchi set balloon_text = '신호소 마지막 날
 update guchi set balloon_text = '테이프 커팅?
 내 신호소에서?', guchi_title = '테이프 커팅', guchi_detail = '시장과 브라스 밴드가 오는 작별
 행사. 신호소에서 가장 오래 일한
-사람을 불러 달라고 했다. 그게
-그 사람이고, 그는 몹시 화가 났다.', diary_comment = '사랑했으니까 화가
+사람을 불러 달라고 했다. 바로
+그였고, 그는 몹시 화가 났다.', diary_comment = '사랑했으니까 화가
 난 거야. 그게 아니면
 나무 상자 하나에
 그렇게 성낼 리 없지.' where id = 320;
