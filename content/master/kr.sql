@@ -589,7 +589,7 @@ update guchi set balloon_text = '환자들은 야간
 간호사가 잠만
 잔대요. 하.', guchi_title = '잠만 잔다고', guchi_detail = '두 시부터 네 시 사이에 그녀는
 병상 서른한 개를 살피고, 호출 벨
-열한 번에 응답하며, 당연히 자지 않는다.' where id = 402;
+열한 번에 응답한다. 물론 자지 않는다.' where id = 402;
 update guchi set balloon_text = '해를 일부러
 본 게 언제였더라.', guchi_title = '일부러 보는 해', guchi_detail = '퇴근길에 매일 아침 눈을 찡그리며
 해를 보긴 한다. 그녀가 말하는 건
@@ -688,15 +688,15 @@ update guchi set balloon_text = '일주일 휴가.
 봐야 하는 법이야.' where id = 419;
 update guchi set balloon_text = '달님 할머니가 오늘
 아침 돌아가셨어요.', guchi_title = '달님 할머니', guchi_detail = '할머니는 고맙다고 하며, 마지막으로
-사쿠라이를 나의 달님이라고 불렀다.
+사쿠라이를 ‘내 달님’이라고 불렀다.
 사쿠라이는 병원에서는 울지 않았다.
 지금 조금 울고 있다.', diary_comment = '아무 말도 안 했어.
 그릇만 다시 채워 주고
 울게 뒀지. 그거면
 되는 밤도 있어.' where id = 420;
 
-update ending set text_1 = '일주일 동안 포장마차에 간호사는 오지
-않았다.
+update ending set text_1 = '일주일 동안, 포장마차에
+간호사는 오지 않았다.
 
 여드레째 밤, 대신 엽서 한 장이 왔다.
 넓고 푸른 바다, 하얀 등대, 그리고
