@@ -1,5 +1,6 @@
 // The names of the game's asset files and folders: the rules that build a
-// picture name from an id and the folders a name is searched in. Plain C++
+// picture name from an id, the folders a name is searched in and the locale
+// of each language's texts. Plain C++
 // without the engine, so that the asset check builds the same names as the
 // game.
 #pragma once
@@ -27,6 +28,9 @@ std::vector<std::string> languageSearchFolders(const std::string& languageFolder
 std::vector<std::string> searchFolders(const std::string& suffix);
 /// "<folder>/DB/master.db": the master database every language folder ships.
 std::string masterDatabase(const std::string& languageFolder);
+/// The ICU locale the texts of language `suffix` are broken into lines for ("ja@lb=strict" for "jp"); "" for
+/// an unknown suffix.
+std::string textLocale(const std::string& suffix);
 
 // --- Pictures ----------------------------------------------------------------
 constexpr int GUEST_MOODS = 4;      // guest pictures per guest

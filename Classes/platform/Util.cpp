@@ -7,6 +7,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
+#include "engine/TextLocale.h"
 #include "engine/TextureCache.h"
 
 #include <array>
@@ -77,6 +78,10 @@ int Util::saveLocalize() {
 std::string Util::getLocalizeStr() {
     const int code = getLoacalize();
     return SUFFIXES[isLanguageCode(code) ? size_t(code) : 0];
+}
+
+void Util::setTextLocale() {
+    engine::setTextLocale(asset_names::textLocale(getLocalizeStr()));
 }
 
 bool Util::isDirectory(const std::string& path) {

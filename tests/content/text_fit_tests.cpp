@@ -1,10 +1,12 @@
 // Every text of every language fits where the game shows it, measured with
-// the language's own font through the backend's font device, as labels are.
+// the language's own font through the backend's font device, shaped for the
+// language's script, as labels are.
 // The limits are the layout the windows and balloons are drawn for: labels
 // do not wrap by themselves, so the texts carry their own line breaks.
 #include "master_db.h"
 
 #include "SdlFontDevice.h"
+#include "platform/AssetNames.h"
 
 #include <gtest/gtest.h>
 
@@ -74,11 +76,14 @@ TEST_P(TextFit, EveryTextFitsWhereItIsShown) {
     ASSERT_TRUE(db.isOpen());
     engine::SdlFontDevice device;
     const std::string fontFile = languageFile(GetParam(), "custom-fonts/SourceHanSans.ttf");
+    engine::setTextLocale(asset_names::textLocale(GetParam()));
+    const engine::TextScript script = engine::textScript();
+    engine::setTextLocale("");
     std::map<int, engine::RefPtr<engine::Font>> fonts;
 
     for (const Fit& fit : fits) {
         engine::RefPtr<engine::Font>& font = fonts[fit.size];
-        if (!font) font = device.openFont(fontFile, float(fit.size));
+        if (!font) font = device.openFont(fontFile, float(fit.size), script);
         ASSERT_TRUE(font) << fontFile;
         const std::vector<Row> texts = db.rows(fit.sql);
         EXPECT_FALSE(texts.empty()) << fit.what;
