@@ -14,6 +14,13 @@ namespace asset_names {
 /// `value` in decimal, padded on the left with '0' to `width` characters (never cut).
 std::string zeroPadded(long long value, int width);
 
+// --- Languages ---------------------------------------------------------------
+/// The language suffixes ("jp" for localize_jp), in the order of their codes (the setting "LocalizeType").
+constexpr std::array<const char*, 6> LANGUAGES = {"jp", "cn", "tw", "kr", "en", "th"};
+/// The ICU locale the texts of language `suffix` are broken into lines for ("ja@lb=strict" for "jp"); "" for
+/// an unknown suffix.
+std::string textLocale(const std::string& suffix);
+
 // --- Folders ---------------------------------------------------------------
 /// The language-independent folders searched, in search order.
 constexpr std::array<const char*, 7> SHARED_FOLDERS = {
@@ -28,9 +35,6 @@ std::vector<std::string> languageSearchFolders(const std::string& languageFolder
 std::vector<std::string> searchFolders(const std::string& suffix);
 /// "<folder>/DB/master.db": the master database every language folder ships.
 std::string masterDatabase(const std::string& languageFolder);
-/// The ICU locale the texts of language `suffix` are broken into lines for ("ja@lb=strict" for "jp"); "" for
-/// an unknown suffix.
-std::string textLocale(const std::string& suffix);
 
 // --- Pictures ----------------------------------------------------------------
 constexpr int GUEST_MOODS = 4;      // guest pictures per guest

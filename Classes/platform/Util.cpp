@@ -21,7 +21,7 @@ constexpr int LOCALIZE_NONE = -1;
 constexpr int LOCALIZE_EN = 4;   // the choice when no language folder ships
 
 // getLocalizeStr of each language code; the language's folder is "localize_<suffix>".
-constexpr std::array<const char*, 6> SUFFIXES = {"jp", "cn", "tw", "kr", "en", "th"};
+constexpr const auto& SUFFIXES = asset_names::LANGUAGES;
 
 bool isLanguageCode(int code) {
     return code >= 0 && code < int(SUFFIXES.size());
