@@ -43,7 +43,7 @@ public:
         if (iterator && U_SUCCESS(status)) {
             iterator->setText(utext, status);
             for (int32_t end = iterator->next(); end != icu::BreakIterator::DONE; end = iterator->next()) {
-                if (!keepAll || size_t(end) == text.size() || !betweenLetters(utext, end)) ends.push_back(size_t(end));
+                if (!keepAll || !betweenLetters(utext, end)) ends.push_back(size_t(end));
             }
         }
         utext_close(utext);
@@ -52,6 +52,7 @@ public:
     }
 
 private:
+    /// True when letters stand on both sides of `offset` (none after the end).
     static bool betweenLetters(UText* text, int32_t offset) {
         const UChar32 after = utext_char32At(text, offset);
         utext_setNativeIndex(text, offset);
