@@ -7,7 +7,9 @@ texts of WORDS (the pictures' "key = text" lines) and printable ASCII (the
 numbers and anything else the code writes). A FACE is a font file, or
 "COLLECTION#FAMILY" for the face of that family name in a collection. The
 first face gives every character it has, each next face the ones still
-missing; several faces are merged into one font. Fails, naming them, when
+missing; several faces are merged into one font. A face keeps the parts of
+its characters' decompositions it has too: the shaper may draw a character
+by them (Thai SARA AM as NIKHAHIT and SARA AA). Fails, naming them, when
 no face has a character, so no text shows empty boxes. The output is
 written next to its final name and renamed into place.
 """
@@ -15,6 +17,7 @@ import io
 import os
 import sqlite3
 import sys
+import unicodedata
 
 from fontTools import merge, subset
 from fontTools.ttLib import TTCollection, TTFont
@@ -58,6 +61,14 @@ def open_face(spec):
     sys.exit(f"{path} has no face of the family {family}")
 
 
+def decomposition_parts(characters):
+    """The characters the decompositions of `characters` name, canonical and compatibility."""
+    named = set()
+    for c in characters:
+        named.update(chr(int(code, 16)) for code in unicodedata.decomposition(c).split() if not code.startswith("<"))
+    return named
+
+
 def cut(face, characters):
     options = subset.Options()
     options.notdef_outline = True
@@ -76,18 +87,19 @@ def main(argv):
         if not os.path.exists(path):
             sys.exit(f"{path} does not exist")
     missing = (master_characters(db_path) | words_characters(words_path) | ALWAYS) - LAYOUT
-    parts = []
+    cuts = []
     for spec in specs:
         face = open_face(spec)
         covered = face.getBestCmap()
         given = {c for c in missing if ord(c) in covered}
         if given:
-            parts.append(cut(face, given))
+            drawn_by = {c for c in decomposition_parts(given) if ord(c) in covered}
+            cuts.append(cut(face, given | drawn_by))
             missing -= given
     if missing:
         listed = " ".join(f"{c} (U+{ord(c):04X})" for c in sorted(missing))
         sys.exit(f"{db_path}, {words_path}: no face has a glyph for: {listed}")
-    font = parts[0] if len(parts) == 1 else merge.Merger().merge([saved(part) for part in parts])
+    font = cuts[0] if len(cuts) == 1 else merge.Merger().merge([saved(piece) for piece in cuts])
     partial = output + ".partial"
     font.save(partial)
     os.replace(partial, output)
