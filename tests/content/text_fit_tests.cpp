@@ -102,27 +102,39 @@ TEST_P(TextFit, EveryTextFitsWhereItIsShown) {
     }
 }
 
-// The shaper draws Thai SARA AM as NIKHAHIT over the consonant before it and
-// SARA AA after it: the font keeps both parts, so a consonant with SARA AM is
-// as wide as the consonant and SARA AA, with no empty box between.
-TEST_P(TextFit, SaraAmIsDrawnByItsParts) {
-    const MasterDb db(languageFile(GetParam(), "DB/master.db"));
-    ASSERT_TRUE(db.isOpen());
-    const std::string saraAm = "\u0E33", saraAa = "\u0E32";
-    std::string consonant;
+/// The first Thai consonant followed by SARA AM in the language's balloons and complaint texts; "" when none.
+std::string consonantBeforeSaraAm(const std::string& language) {
+    const MasterDb db(languageFile(language, "DB/master.db"));
+    const std::string saraAm = "\u0E33";
     for (const Row& row : db.rows("select id, balloon_text from guchi union all select id, guchi_detail from guchi")) {
         const std::string& text = row[1];
-        for (size_t at = text.find(saraAm); at != std::string::npos && consonant.empty(); at = text.find(saraAm, at + 1)) {
+        for (size_t at = text.find(saraAm); at != std::string::npos; at = text.find(saraAm, at + 1)) {
             // Thai letters are three bytes each; consonants run from U+0E01 to U+0E2E.
             const std::string before = at >= 3 ? text.substr(at - 3, 3) : "";
-            if (before >= "\u0E01" && before <= "\u0E2E") consonant = before;
+            if (before >= "\u0E01" && before <= "\u0E2E") return before;
         }
     }
-    if (consonant.empty()) GTEST_SKIP() << "no consonant with SARA AM in the " << GetParam() << " texts";
+    return "";
+}
+
+// The shaper draws Thai SARA AM as NIKHAHIT over the consonant before it and
+// SARA AA after it: a font whose texts use it keeps both parts, so a consonant
+// with SARA AM is as wide as the consonant and SARA AA, with no empty box
+// between.
+TEST(TextFitThai, SaraAmIsDrawnByItsParts) {
+    const std::string saraAm = "\u0E33", saraAa = "\u0E32";
     engine::SdlFontDevice device;
-    engine::RefPtr<engine::Font> font = languageFont(device, GetParam(), 30);
-    ASSERT_TRUE(font);
-    EXPECT_FLOAT_EQ(font->measure(consonant + saraAm), font->measure(consonant) + font->measure(saraAa)) << consonant;
+    int checked = 0;
+    for (const std::string& language : contentLanguages()) {
+        const std::string consonant = consonantBeforeSaraAm(language);
+        if (consonant.empty()) continue;
+        engine::RefPtr<engine::Font> font = languageFont(device, language, 30);
+        ASSERT_TRUE(font) << language;
+        EXPECT_FLOAT_EQ(font->measure(consonant + saraAm), font->measure(consonant) + font->measure(saraAa))
+            << language << ": " << consonant;
+        ++checked;
+    }
+    if (checked == 0) GTEST_SKIP() << "no language's texts have a consonant with SARA AM";
 }
 
 }  // namespace
