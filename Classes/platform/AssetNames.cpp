@@ -1,5 +1,7 @@
 #include "platform/AssetNames.h"
 
+#include <map>
+
 namespace asset_names {
 
 namespace {
@@ -42,6 +44,16 @@ std::vector<std::string> searchFolders(const std::string& suffix) {
 
 std::string masterDatabase(const std::string& languageFolder) {
     return languageFolder + "/DB/master.db";
+}
+
+std::string textLocale(const std::string& suffix) {
+    // Japanese with its strict rules (no line starts with small kana or a long vowel mark), Korean broken
+    // at spaces only, Chinese between characters, Thai by its dictionary.
+    static const std::map<std::string, std::string> locales = {
+        {"jp", "ja@lb=strict"}, {"cn", "zh"}, {"tw", "zh_TW"}, {"kr", "ko@lw=keepall"}, {"en", "en"}, {"th", "th"},
+    };
+    auto found = locales.find(suffix);
+    return found == locales.end() ? "" : found->second;
 }
 
 std::string guestPicture(int guest, int mood) {

@@ -1,5 +1,6 @@
 // The names of the game's asset files and folders: the rules that build a
-// picture name from an id and the folders a name is searched in. Plain C++
+// picture name from an id, the folders a name is searched in and the locale
+// of each language's texts. Plain C++
 // without the engine, so that the asset check builds the same names as the
 // game.
 #pragma once
@@ -12,6 +13,13 @@ namespace asset_names {
 
 /// `value` in decimal, padded on the left with '0' to `width` characters (never cut).
 std::string zeroPadded(long long value, int width);
+
+// --- Languages ---------------------------------------------------------------
+/// The language suffixes ("jp" for localize_jp), in the order of their codes (the setting "LocalizeType").
+constexpr std::array<const char*, 6> LANGUAGES = {"jp", "cn", "tw", "kr", "en", "th"};
+/// The ICU locale the texts of language `suffix` are broken into lines for ("ja@lb=strict" for "jp"); "" for
+/// an unknown suffix.
+std::string textLocale(const std::string& suffix);
 
 // --- Folders ---------------------------------------------------------------
 /// The language-independent folders searched, in search order.

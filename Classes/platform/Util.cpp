@@ -7,6 +7,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
+#include "engine/TextLocale.h"
 #include "engine/TextureCache.h"
 
 #include <array>
@@ -20,7 +21,7 @@ constexpr int LOCALIZE_NONE = -1;
 constexpr int LOCALIZE_EN = 4;   // the choice when no language folder ships
 
 // getLocalizeStr of each language code; the language's folder is "localize_<suffix>".
-constexpr std::array<const char*, 6> SUFFIXES = {"jp", "cn", "tw", "kr", "en", "th"};
+constexpr const auto& SUFFIXES = asset_names::LANGUAGES;
 
 bool isLanguageCode(int code) {
     return code >= 0 && code < int(SUFFIXES.size());
@@ -77,6 +78,10 @@ int Util::saveLocalize() {
 std::string Util::getLocalizeStr() {
     const int code = getLoacalize();
     return SUFFIXES[isLanguageCode(code) ? size_t(code) : 0];
+}
+
+void Util::setTextLocale() {
+    engine::setTextLocale(asset_names::textLocale(getLocalizeStr()));
 }
 
 bool Util::isDirectory(const std::string& path) {

@@ -29,6 +29,9 @@ public:
     static int saveLocalize();
     /// "jp", "cn", "tw", "kr", "en" or "th" for the stored code ("jp" for an unknown one).
     static std::string getLocalizeStr();
+    /// Lays the engine's text out for the language (its locale, AssetNames.h): once, at launch, before the first
+    /// label.
+    static void setTextLocale();
     /// True when the language folder `path` ships among the assets, packaged ones included: its
     /// master database "<path>/DB/master.db" is found through the engine's file lookup.
     static bool isDirectory(const std::string& path);

@@ -33,6 +33,7 @@ bool AppDelegate::applicationDidFinishLaunching(FirstScreen first) {
     engine::Director* director = engine::Director::getInstance();
     director->setAnimationInterval(FRAME_SECONDS);
     corva::Util::setResourcePaths();
+    corva::Util::setTextLocale();
     if (first == FirstScreen::SPLASH) {
         director->runWithScene(Splash::createScene());
         return true;

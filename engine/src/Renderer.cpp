@@ -201,7 +201,7 @@ RefPtr<Texture> Renderer::createTexture(const DecodedPicture& picture, const std
 }
 
 RefPtr<Font> Renderer::openFont(const std::string& fullPath, float pixelSize) {
-    return fonts.openFont(fullPath, pixelSize);
+    return fonts.openFont(fullPath, pixelSize, textScript());
 }
 
 RefPtr<Texture> Renderer::renderText(const Font& font, const std::vector<TextRun>& runs,

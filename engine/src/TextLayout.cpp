@@ -1,107 +1,108 @@
 #include "engine/TextLayout.h"
 
+#include "engine/Log.h"
+#include "engine/TextLocale.h"
+
+#include <unicode/brkiter.h>
+#include <unicode/uchar.h>
+#include <unicode/utext.h>
+
+#include <memory>
 #include <string_view>
 
 namespace engine {
 
 namespace {
 
-/// One code point and its bytes in the text.
-struct Glyph {
-    size_t begin;
-    size_t end;
-    char32_t code;
+/// A break iterator of ICU over UTF-8 text: its boundaries are byte offsets.
+class Boundaries {
+public:
+    /// `line` picks line break opportunities, otherwise grapheme clusters; nullptr iterator (logged) when ICU fails.
+    Boundaries(bool line, const std::string& locale) {
+        UErrorCode status = U_ZERO_ERROR;
+        icu::Locale where(locale.c_str());
+        iterator.reset(line ? icu::BreakIterator::createLineInstance(where, status)
+                            : icu::BreakIterator::createCharacterInstance(where, status));
+        if (U_FAILURE(status)) {
+            logWarning("cannot make a break iterator for locale \"%s\": %s", locale.c_str(), u_errorName(status));
+            iterator.reset();
+        }
+        if (line) {
+            char value[16] = "";
+            status = U_ZERO_ERROR;
+            where.getKeywordValue("lw", value, sizeof value, status);
+            keepAll = U_SUCCESS(status) && std::string_view(value) == "keepall";
+        }
+    }
+
+    /// The offsets in `text` after which a break may come, ascending, the text's end last.
+    std::vector<size_t> of(std::string_view text) {
+        std::vector<size_t> ends;
+        UErrorCode status = U_ZERO_ERROR;
+        UText* utext = utext_openUTF8(nullptr, text.data(), int64_t(text.size()), &status);
+        if (iterator && U_SUCCESS(status)) {
+            iterator->setText(utext, status);
+            for (int32_t end = iterator->next(); end != icu::BreakIterator::DONE; end = iterator->next()) {
+                if (!keepAll || !betweenLetters(utext, end)) ends.push_back(size_t(end));
+            }
+        }
+        utext_close(utext);
+        if (ends.empty() || ends.back() != text.size()) ends.push_back(text.size());
+        return ends;
+    }
+
+private:
+    /// True when letters stand on both sides of `offset` (none after the end).
+    static bool betweenLetters(UText* text, int32_t offset) {
+        const UChar32 after = utext_char32At(text, offset);
+        utext_setNativeIndex(text, offset);
+        const UChar32 before = utext_previous32(text);
+        return u_isalpha(before) && u_isalpha(after);
+    }
+
+    std::unique_ptr<icu::BreakIterator> iterator;
+    bool keepAll = false;   // the locale's "lw=keepall": no break between two letters
 };
 
-/// A unit the line breaker keeps whole: a word, a run of spaces, or CJK characters that belong together.
-struct Token {
-    size_t begin;
-    size_t end;
-    char32_t first;
-    char32_t last;
-    bool space;
+/// The iterators of the text locale, made again when it changes; one set per thread, as ICU's are not shared.
+struct Breakers {
+    std::string locale;
+    Boundaries lines;
+    Boundaries characters;
+
+    explicit Breakers(const std::string& locale_)
+        : locale(locale_), lines(true, locale_), characters(false, locale_) {}
+
+    static Breakers& current() {
+        thread_local std::unique_ptr<Breakers> breakers;
+        if (!breakers || breakers->locale != textLocale()) breakers = std::make_unique<Breakers>(textLocale());
+        return *breakers;
+    }
 };
 
-/// Decodes UTF-8; a malformed byte counts as one U+FFFD so that it still takes space.
-std::vector<Glyph> decode(std::string_view text) {
-    std::vector<Glyph> glyphs;
-    size_t i = 0;
-    while (i < text.size()) {
-        auto byte = static_cast<unsigned char>(text[i]);
-        size_t length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 0;
-        char32_t code = length == 1 ? byte : length == 2 ? byte & 0x1F : length == 3 ? byte & 0x0F : byte & 0x07;
-        bool valid = length > 0 && i + length <= text.size();
-        for (size_t k = 1; valid && k < length; ++k) {
-            auto next = static_cast<unsigned char>(text[i + k]);
-            valid = (next & 0xC0) == 0x80;
-            code = (code << 6) | (next & 0x3F);
-        }
-        if (!valid) {
-            length = 1;
-            code = 0xFFFD;
-        }
-        glyphs.push_back({i, i + length, code});
-        i += length;
-    }
-    return glyphs;
-}
-
-bool isSpace(char32_t c) { return c == ' ' || c == '\t'; }
-
-bool isCjk(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
-           (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
-}
-
-bool cannotStartLine(char32_t c) {
-    static constexpr std::u32string_view set = U"、。，．・：；？！ー～…‥」』）】〕〉》｝］ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ!?,.:;)]}";
-    return set.find(c) != std::u32string_view::npos;
-}
-
-bool cannotEndLine(char32_t c) {
-    static constexpr std::u32string_view set = U"「『（【〔〈《｛［([{";
-    return set.find(c) != std::u32string_view::npos;
-}
-
-std::vector<Token> tokenize(const std::vector<Glyph>& glyphs) {
-    std::vector<Token> tokens;
-    for (size_t i = 0; i < glyphs.size();) {
-        const Glyph& g = glyphs[i];
-        size_t j = i + 1;
-        bool space = isSpace(g.code);
-        if (space) {
-            while (j < glyphs.size() && isSpace(glyphs[j].code)) ++j;
-        } else if (!isCjk(g.code)) {
-            while (j < glyphs.size() && !isSpace(glyphs[j].code) && !isCjk(glyphs[j].code)) ++j;
-        }
-        Token token{g.begin, glyphs[j - 1].end, g.code, glyphs[j - 1].code, space};
-        Token* previous = tokens.empty() ? nullptr : &tokens.back();
-        if (!space && previous && !previous->space && (cannotStartLine(token.first) || cannotEndLine(previous->last))) {
-            previous->end = token.end;
-            previous->last = token.last;
-        } else {
-            tokens.push_back(token);
-        }
-        i = j;
-    }
-    return tokens;
-}
+bool isSpace(char c) { return c == ' ' || c == '\t'; }
 
 /// Greedy filling of one paragraph (no newlines) into lines of at most maxWidth.
 void breakParagraph(std::string_view paragraph, float maxWidth, const TextMeasure& measure,
                     std::vector<std::string>& lines) {
+    Breakers& breakers = Breakers::current();
     std::string line;
     std::string pendingSpace;   // spaces between the line and the next word, dropped if the line wraps there
     bool paragraphStart = true;
     auto fits = [&](const std::string& s) { return measure(s) <= maxWidth; };
-    for (const Token& token : tokenize(decode(paragraph))) {
-        std::string text(paragraph.substr(token.begin, token.end - token.begin));
-        if (token.space) {
-            if (!line.empty() || paragraphStart) pendingSpace += text;
+    size_t begin = 0;
+    for (size_t end : breakers.lines.of(paragraph)) {
+        size_t wordEnd = end;
+        while (wordEnd > begin && isSpace(paragraph[wordEnd - 1])) --wordEnd;
+        std::string word(paragraph.substr(begin, wordEnd - begin));
+        std::string space(paragraph.substr(wordEnd, end - wordEnd));
+        begin = end;
+        if (word.empty()) {
+            if (!line.empty() || paragraphStart) pendingSpace += space;
             continue;
         }
-        std::string candidate = line + pendingSpace + text;
-        pendingSpace.clear();
+        std::string candidate = line + pendingSpace + word;
+        pendingSpace = space;
         paragraphStart = false;
         if (fits(candidate)) {
             line = candidate;
@@ -109,15 +110,18 @@ void breakParagraph(std::string_view paragraph, float maxWidth, const TextMeasur
         }
         if (!line.empty()) lines.push_back(std::move(line));
         line.clear();
-        if (fits(text)) {
-            line = text;
+        if (fits(word)) {
+            line = word;
             continue;
         }
-        for (const Glyph& g : decode(text)) {
-            std::string grown = line + text.substr(g.begin, g.end - g.begin);
+        size_t clusterBegin = 0;
+        for (size_t clusterEnd : breakers.characters.of(word)) {
+            std::string cluster = word.substr(clusterBegin, clusterEnd - clusterBegin);
+            clusterBegin = clusterEnd;
+            std::string grown = line + cluster;
             if (!line.empty() && !fits(grown)) {
                 lines.push_back(std::move(line));
-                line = text.substr(g.begin, g.end - g.begin);
+                line = cluster;
             } else {
                 line = std::move(grown);
             }

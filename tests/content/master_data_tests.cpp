@@ -310,7 +310,7 @@ TEST_P(MasterData, ShownTextsAreFilledAndTrimmed) {
     }
 }
 
-// Everything but the words: both languages must tell the same story with the same numbers.
+// Everything but the words: every language must tell the same story with the same numbers.
 TEST(MasterDataLanguages, ShareEveryRowAndNumber) {
     const char* const dumps[] = {
         "select id, ending_id, advise_revisit_flag, list_order_no from character order by id",

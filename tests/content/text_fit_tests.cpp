@@ -1,10 +1,12 @@
 // Every text of every language fits where the game shows it, measured with
-// the language's own font through the backend's font device, as labels are.
+// the language's own font through the backend's font device, shaped for the
+// language's script, as labels are.
 // The limits are the layout the windows and balloons are drawn for: labels
 // do not wrap by themselves, so the texts carry their own line breaks.
 #include "master_db.h"
 
 #include "SdlFontDevice.h"
+#include "platform/AssetNames.h"
 
 #include <gtest/gtest.h>
 
@@ -69,17 +71,24 @@ std::vector<std::string> lines(const std::string& text) {
     return result;
 }
 
+/// The font of `language` at `size` pixels, shaped for the language's script as labels are.
+engine::RefPtr<engine::Font> languageFont(engine::SdlFontDevice& device, const std::string& language, int size) {
+    engine::setTextLocale(asset_names::textLocale(language));
+    const engine::TextScript script = engine::textScript();
+    engine::setTextLocale("");
+    return device.openFont(languageFile(language, "custom-fonts/SourceHanSans.ttf"), float(size), script);
+}
+
 TEST_P(TextFit, EveryTextFitsWhereItIsShown) {
     const MasterDb db(languageFile(GetParam(), "DB/master.db"));
     ASSERT_TRUE(db.isOpen());
     engine::SdlFontDevice device;
-    const std::string fontFile = languageFile(GetParam(), "custom-fonts/SourceHanSans.ttf");
     std::map<int, engine::RefPtr<engine::Font>> fonts;
 
     for (const Fit& fit : fits) {
         engine::RefPtr<engine::Font>& font = fonts[fit.size];
-        if (!font) font = device.openFont(fontFile, float(fit.size));
-        ASSERT_TRUE(font) << fontFile;
+        if (!font) font = languageFont(device, GetParam(), fit.size);
+        ASSERT_TRUE(font) << GetParam();
         const std::vector<Row> texts = db.rows(fit.sql);
         EXPECT_FALSE(texts.empty()) << fit.what;
         for (const Row& row : texts) {
@@ -91,6 +100,41 @@ TEST_P(TextFit, EveryTextFitsWhereItIsShown) {
             EXPECT_LE(widest, float(fit.maxWidth)) << fit.what << " " << row[0] << ":\n" << row[1];
         }
     }
+}
+
+/// The first Thai consonant followed by SARA AM in the language's balloons and complaint texts; "" when none.
+std::string consonantBeforeSaraAm(const std::string& language) {
+    const MasterDb db(languageFile(language, "DB/master.db"));
+    const std::string saraAm = "\u0E33";
+    for (const Row& row : db.rows("select id, balloon_text from guchi union all select id, guchi_detail from guchi")) {
+        const std::string& text = row[1];
+        for (size_t at = text.find(saraAm); at != std::string::npos; at = text.find(saraAm, at + 1)) {
+            // Thai letters are three bytes each; consonants run from U+0E01 to U+0E2E.
+            const std::string before = at >= 3 ? text.substr(at - 3, 3) : "";
+            if (before >= "\u0E01" && before <= "\u0E2E") return before;
+        }
+    }
+    return "";
+}
+
+// The shaper draws Thai SARA AM as NIKHAHIT over the consonant before it and
+// SARA AA after it: a font whose texts use it keeps both parts, so a consonant
+// with SARA AM is as wide as the consonant and SARA AA, with no empty box
+// between.
+TEST(TextFitThai, SaraAmIsDrawnByItsParts) {
+    const std::string saraAm = "\u0E33", saraAa = "\u0E32";
+    engine::SdlFontDevice device;
+    int checked = 0;
+    for (const std::string& language : contentLanguages()) {
+        const std::string consonant = consonantBeforeSaraAm(language);
+        if (consonant.empty()) continue;
+        engine::RefPtr<engine::Font> font = languageFont(device, language, 30);
+        ASSERT_TRUE(font) << language;
+        EXPECT_FLOAT_EQ(font->measure(consonant + saraAm), font->measure(consonant) + font->measure(saraAa))
+            << language << ": " << consonant;
+        ++checked;
+    }
+    if (checked == 0) GTEST_SKIP() << "no language's texts have a consonant with SARA AM";
 }
 
 }  // namespace

@@ -68,7 +68,9 @@ public:
 
 class NoFonts final : public engine::FontDevice {
 public:
-    engine::RefPtr<engine::Font> openFont(const std::string&, float) override { return {}; }
+    engine::RefPtr<engine::Font> openFont(const std::string&, float, const engine::TextScript&) override {
+        return {};
+    }
     engine::Image renderText(const engine::Font&, const std::vector<engine::TextRun>&, const engine::TextStyle&, int,
                              int) override {
         return {};

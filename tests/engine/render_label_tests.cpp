@@ -7,7 +7,9 @@
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/TextLayout.h"
+#include "engine/TextLocale.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -26,29 +28,67 @@ float monospace(const std::string& s) {
     return width;
 }
 
+// The text locale of a test, back to the shared rules at its end.
+class LocaleScope {
+public:
+    explicit LocaleScope(const std::string& locale) { engine::setTextLocale(locale); }
+    ~LocaleScope() { engine::setTextLocale(""); }
+    LocaleScope(const LocaleScope&) = delete;
+    LocaleScope& operator=(const LocaleScope&) = delete;
+};
+
 }  // namespace
 
-TEST(TextLayout, BreaksAtNewlinesWordsAndCharacters) {
+TEST(TextLayout, BreaksByTheLocalesRules) {
     using Lines = std::vector<std::string>;
     const struct {
+        const char* locale;
         const char* text;
         float width;
         Lines expected;
     } cases[] = {
-        {"a\n\nb", 0, {"a", "", "b"}},                             // newlines only, empty line kept
-        {"one\r\ntwo", 0, {"one", "two"}},                         // CR LF
-        {"hello world foo", 110, {"hello world", "foo"}},          // exactly full line fits
-        {"hello world foo", 100, {"hello", "world foo"}},          // wrap drops the space
-        {"  indented text", 100, {"  indented", "text"}},          // leading spaces of a paragraph stay
-        {"abcdefghijkl", 50, {"abcde", "fghij", "kl"}},            // a word wider than the line breaks
-        {"今日は良い天気", 40, {"今日は良", "い天気"}},            // CJK breaks between characters
-        {"あいう。えお", 30, {"あい", "う。え", "お"}},            // no line starts with a full stop
-        {"あい「う」", 30, {"あい", "「う」"}},                // an opening bracket never ends a line
-        {"Go 東京", 30, {"Go", "東京"}},                            // Latin then CJK
-        {"", 100, {""}},
+        {"en", "a\n\nb", 0, {"a", "", "b"}},                           // newlines only, empty line kept
+        {"en", "one\r\ntwo", 0, {"one", "two"}},                       // CR LF
+        {"en", "hello world foo", 110, {"hello world", "foo"}},        // exactly full line fits
+        {"en", "hello world foo", 100, {"hello", "world foo"}},        // wrap drops the space
+        {"en", "  indented text", 100, {"  indented", "text"}},        // leading spaces of a paragraph stay
+        {"en", "abcdefghijkl", 50, {"abcde", "fghij", "kl"}},          // a word wider than the line breaks
+        {"en", "e\u0301e\u0301e\u0301", 30, {"e\u0301", "e\u0301", "e\u0301"}},   // ... between clusters
+        {"en", "Go 東京", 30, {"Go", "東京"}},                          // Latin then CJK
+        {"ja@lb=strict", "今日は良い天気", 40, {"今日は良", "い天気"}},    // between characters
+        {"ja@lb=strict", "あいう。えお", 30, {"あい", "う。え", "お"}},  // no line starts with a full stop
+        {"ja@lb=strict", "あい「う」", 30, {"あい", "「う」"}},          // an opening bracket never ends a line
+        {"ja@lb=strict", "あいうっえ", 30, {"あい", "うっえ"}},          // strict: nor starts with small kana
+        {"ja@lb=strict", "あいラーメン", 30, {"あい", "ラーメ", "ン"}},  // ... or the long vowel mark
+        {"ja", "あいうっえ", 30, {"あいう", "っえ"}},                    // where the normal rules allow it
+        {"zh", "今天天气很好，我们", 60, {"今天天气很", "好，我们"}},     // the comma stays with its character
+        {"ko@lw=keepall", "오늘은 날씨가 좋다", 50, {"오늘은", "날씨가", "좋다"}},   // Korean: at spaces only
+        {"ko", "오늘은 날씨가 좋다", 50, {"오늘은 날", "씨가 좋다"}},   // without keepall: between syllables
+        {"th", "สวัสดีครับวันนี้", 70, {"สวัสดี", "ครับวัน", "นี้"}},   // Thai: whole words, by the dictionary
+        {"en", "", 100, {""}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(engine::breakLines(c.text, c.width, monospace), c.expected) << c.text << " in " << c.width;
+        LocaleScope locale(c.locale);
+        EXPECT_EQ(engine::breakLines(c.text, c.width, monospace), c.expected)
+            << c.text << " in " << c.width << " (" << c.locale << ")";
+    }
+}
+
+// The locale names the script fonts shape for, and the direction.
+TEST(TextLocale, NamesTheMainScript) {
+    const struct {
+        const char* locale;
+        const char* script;
+        bool rightToLeft;
+    } cases[] = {
+        {"", "", false},         {"ja@lb=strict", "Kana", false}, {"zh_TW", "Hani", false},
+        {"ko@lw=keepall", "Hang", false}, {"th", "Thai", false},  {"en", "Latn", false},
+        {"ar", "Arab", true},
+    };
+    for (const auto& c : cases) {
+        LocaleScope locale(c.locale);
+        EXPECT_EQ(engine::textScript().code, c.script) << c.locale;
+        EXPECT_EQ(engine::textScript().rightToLeft, c.rightToLeft) << c.locale;
     }
 }
 
@@ -210,4 +250,51 @@ TEST_F(RenderLabel, MissingFontLogsOnceAndDrawsNothing) {
     EXPECT_EQ(logs.lines().size(), 1u);
     EXPECT_EQ(text->getContentSize(), Size());
     EXPECT_EQ(inkAround(Rect(0, 0, 640, 1136), white).inside, 0);
+}
+
+namespace {
+
+/// The columns and rows holding ink in an image, as a rectangle in pixels (y down); empty when none.
+Rect inkBounds(const engine::Image& image) {
+    int left = image.width, right = -1, top = image.height, bottom = -1;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (image.pixels[(size_t(y) * size_t(image.width) + size_t(x)) * 4 + 3] < 128) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return Rect();
+    return Rect(float(left), float(top), float(right - left + 1), float(bottom - top + 1));
+}
+
+}  // namespace
+
+// Shaped for Thai, a consonant with an above vowel and a tone mark advances
+// as the consonant alone, and both marks are drawn over it, stacked above its
+// top (Noto Sans Thai of Debian's fonts-noto-core).
+TEST(TextShaping, ThaiMarksStackAboveTheirConsonant) {
+    const char* thaiFont = "/usr/share/fonts/truetype/noto/NotoSansThai-Regular.ttf";
+    if (!std::filesystem::exists(thaiFont)) GTEST_SKIP() << thaiFont << " is missing (Debian package fonts-noto-core)";
+    LocaleScope locale("th");
+    engine::SdlFontDevice device;
+    engine::RefPtr<engine::Font> font = device.openFont(thaiFont, 48, engine::textScript());
+    ASSERT_TRUE(font);
+    const std::string consonant = "ก";   // KO KAI
+    const std::string stacked = "กี่";   // KO KAI, SARA II, MAI EK
+    EXPECT_FLOAT_EQ(font->measure(stacked), font->measure(consonant));
+
+    const engine::TextStyle style{Color4B(255, 255, 255, 255), Color4B(), 0};
+    auto draw = [&](const std::string& text) {
+        return inkBounds(device.renderText(*font, {{text, engine::Vec2(20, 20)}}, style, 160, 160));
+    };
+    const Rect alone = draw(consonant);
+    const Rect marked = draw(stacked);
+    ASSERT_GT(alone.size.width, 0);
+    EXPECT_GE(marked.getMinX(), alone.getMinX() - 2) << "the marks start over the consonant";
+    EXPECT_LE(marked.getMaxX(), alone.getMaxX() + 2) << "the marks end over the consonant";
+    EXPECT_FLOAT_EQ(marked.getMaxY(), alone.getMaxY()) << "the consonant keeps its place";
+    EXPECT_LT(marked.getMinY(), alone.getMinY() - 20) << "vowel and tone mark above, one over the other";
 }

@@ -23,6 +23,7 @@
 #include "engine/Renderer.h"
 #include "engine/Scheduler.h"
 #include "engine/Settings.h"
+#include "engine/TextLocale.h"
 
 #include <algorithm>
 #include <chrono>
@@ -72,6 +73,7 @@ void GameTest::TearDown() {
     engine::Settings::destroyInstance();
     engine::FileUtils::destroyInstance();
     engine::resetWallClock();
+    engine::setTextLocale("");
     root.reset();
 }
 

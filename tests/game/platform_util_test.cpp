@@ -10,6 +10,7 @@
 #include "engine/FileSystemDevice.h"
 #include "engine/FileUtils.h"
 #include "engine/Settings.h"
+#include "engine/TextLocale.h"
 
 #include <climits>
 #include <memory>
@@ -89,6 +90,28 @@ TEST_F(UtilTest, FirstLaunchChoosesTheLanguageAndBuildsTheSearchPaths) {
         vector<std::string> paths = engine::FileUtils::getInstance()->getSearchPaths();
         ASSERT_GE(paths.size(), expected.size()) << note;
         EXPECT_EQ(vector<std::string>(paths.end() - long(expected.size()), paths.end()), expected) << note;
+    }
+}
+
+// A build ships one of the six language folders: the game finds it and lays
+// its text out in that language's locale.
+TEST_F(UtilTest, EachLanguageOfABuildIsFoundAndSetsItsTextLocale) {
+    const struct {
+        const char* suffix;
+        int code;
+        const char* locale;
+    } cases[] = {
+        {"jp", 0, "ja@lb=strict"}, {"cn", 1, "zh"}, {"tw", 2, "zh_TW"},
+        {"kr", 3, "ko@lw=keepall"}, {"en", 4, "en"}, {"th", 5, "th"},
+    };
+    for (const auto& c : cases) {
+        TearDown();
+        SetUp();
+        writeAsset(std::string("localize_") + c.suffix + "/DB/master.db", "db");
+        Util::setResourcePaths();
+        Util::setTextLocale();
+        EXPECT_EQ(Util::getLoacalize(), c.code) << c.suffix;
+        EXPECT_EQ(engine::textLocale(), c.locale) << c.suffix;
     }
 }
 

@@ -53,8 +53,9 @@ bool SimStall::open(Start start) {
     lifecycle = std::make_unique<AppDelegate>();
     host = std::make_unique<desktop::DesktopHost>();
     corva::HostBridge::install(host.get());
-    // As the launch leaves the stall: paths, design size, content.
+    // As the launch leaves the stall: paths, text locale, design size, content.
     corva::Util::setResourcePaths();
+    corva::Util::setTextLocale();
     corva::Util::setDesignResolutionSize();
     engine::seedRandom(seed);
     engine::Director* director = engine::Director::getInstance();

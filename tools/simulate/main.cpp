@@ -9,6 +9,8 @@
 #include "Simulation.h"
 #include "temp_dir.h"
 
+#include "platform/AssetNames.h"
+
 #include "engine/Log.h"
 
 #include <stdlib.h>
@@ -41,12 +43,12 @@ struct Options {
 
 void usage(FILE* to) {
     std::fprintf(to,
-                 "usage: simulate [--days N] [--seed S] [--player P] [--out DIR] [--language en|jp] [--runs K]\n"
+                 "usage: simulate [--days N] [--seed S] [--player P] [--out DIR] [--language L] [--runs K]\n"
                  "  --days N       days to play (default 30)\n"
                  "  --seed S       seed of the stall's chance and the player's plans (default 1)\n"
                  "  --player P     %s (default casual)\n"
                  "  --out DIR      output folder (default ./simulation)\n"
-                 "  --language L   the content of that language (default %s)\n"
+                 "  --language L   the content of that language: jp, cn, tw, kr, en or th (default %s)\n"
                  "  --runs K       K seeds from S on, in parallel; each in DIR/seed-N, with DIR/runs.csv\n",
                  playerNames(), ODEN_LANGUAGE);
 }
@@ -72,10 +74,12 @@ bool parse(int argc, char** argv, Options& o) {
             return false;
         }
     }
-    return o.days > 0 && o.runs > 0 && makePlayer(o.player) && (o.language == "en" || o.language == "jp");
+    const auto& languages = asset_names::LANGUAGES;
+    const bool known = std::find(languages.begin(), languages.end(), o.language) != languages.end();
+    return o.days > 0 && o.runs > 0 && makePlayer(o.player) && known;
 }
 
-// The build's tree for its own language; the other language's beside it (asset-check/).
+// The build's tree for its own language; the other languages' beside it (asset-check/).
 std::string assetTree(const std::string& language) {
     if (language == ODEN_LANGUAGE) return ODEN_ASSET_DIR;
     return (fs::path(ODEN_ASSET_DIR).parent_path() / "asset-check" / language).string();

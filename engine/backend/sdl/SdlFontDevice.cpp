@@ -12,15 +12,22 @@ namespace engine {
 
 namespace {
 
-/// Face 0 of a font file in memory (collections included), read from bytes that outlive the handle.
-TTF_Font* openFace(const std::vector<unsigned char>& bytes, int pixelSize) {
-    return TTF_OpenFontIndexRW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, pixelSize, 0);
+/// Face 0 of a font file in memory (collections included), read from bytes that outlive the handle, shaping
+/// for `script`.
+TTF_Font* openFace(const std::vector<unsigned char>& bytes, int pixelSize, const TextScript& script) {
+    TTF_Font* font = TTF_OpenFontIndexRW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, pixelSize, 0);
+    if (!font) return nullptr;
+    if (!script.code.empty() && TTF_SetFontScriptName(font, script.code.c_str()) != 0) {
+        logWarning("cannot shape for the script %s: %s", script.code.c_str(), TTF_GetError());
+    }
+    TTF_SetFontDirection(font, script.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    return font;
 }
 
 class SdlFont final : public Font {
 public:
-    SdlFont(std::shared_ptr<const std::vector<unsigned char>> bytes_, int size_, TTF_Font* plain_)
-        : bytes(std::move(bytes_)), size(size_), plain(plain_) {}
+    SdlFont(std::shared_ptr<const std::vector<unsigned char>> bytes_, int size_, TextScript script_, TTF_Font* plain_)
+        : bytes(std::move(bytes_)), size(size_), script(std::move(script_)), plain(plain_) {}
     ~SdlFont() override {
         for (auto& entry : outlined) TTF_CloseFont(entry.second);
         TTF_CloseFont(plain);
@@ -39,7 +46,7 @@ public:
     TTF_Font* outlinedHandle(int width) const {
         auto found = outlined.find(width);
         if (found != outlined.end()) return found->second;
-        TTF_Font* handle = openFace(*bytes, size);
+        TTF_Font* handle = openFace(*bytes, size, script);
         if (!handle) {
             logWarning("cannot open an outlined font: %s", TTF_GetError());
             return nullptr;
@@ -52,6 +59,7 @@ public:
 private:
     std::shared_ptr<const std::vector<unsigned char>> bytes;   // the file the handles read from
     int size;
+    TextScript script;
     TTF_Font* plain;
     mutable std::map<int, TTF_Font*> outlined;   // by outline width
 };
@@ -102,9 +110,9 @@ SdlFontDevice::~SdlFontDevice() {
     if (initialised) TTF_Quit();
 }
 
-RefPtr<Font> SdlFontDevice::openFont(const std::string& fullPath, float pixelSize) {
+RefPtr<Font> SdlFontDevice::openFont(const std::string& fullPath, float pixelSize, const TextScript& script) {
     int size = std::max(1, int(std::lround(pixelSize)));
-    auto key = std::make_pair(fullPath, size);
+    auto key = std::make_tuple(fullPath, size, script);
     auto cached = fonts.find(key);
     if (cached != fonts.end()) return cached->second;
     if (!initialised) {
@@ -121,12 +129,12 @@ RefPtr<Font> SdlFontDevice::openFont(const std::string& fullPath, float pixelSiz
         }
         bytes = data;
     }
-    TTF_Font* plain = openFace(*bytes, size);
+    TTF_Font* plain = openFace(*bytes, size, script);
     if (!plain) {
         logWarning("cannot open font %s: %s", fullPath.c_str(), TTF_GetError());
         return {};
     }
-    RefPtr<Font> font(new SdlFont(bytes, size, plain));
+    RefPtr<Font> font(new SdlFont(bytes, size, script, plain));
     font->release();   // the RefPtr holds the only reference
     fonts.emplace(key, font);
     return font;

@@ -1,6 +1,7 @@
 // The font device over SDL_ttf.
 //
-// Fonts are cached per file and pixel size. Each keeps a plain TTF_Font and,
+// Fonts are cached per file, pixel size and script; HarfBuzz shapes their
+// text for that script and direction. Each keeps a plain TTF_Font and,
 // per outline width in use, an outlined one (changing a font's outline
 // flushes its glyph cache, so widths never share a handle). Text is drawn
 // outline first, then the fill inset by the outline width, composited with
@@ -12,7 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <utility>
+#include <tuple>
 #include <vector>
 
 namespace engine {
@@ -26,14 +27,14 @@ public:
     SdlFontDevice(const SdlFontDevice&) = delete;
     SdlFontDevice& operator=(const SdlFontDevice&) = delete;
 
-    RefPtr<Font> openFont(const std::string& fullPath, float pixelSize) override;
+    RefPtr<Font> openFont(const std::string& fullPath, float pixelSize, const TextScript& script) override;
     Image renderText(const Font& font, const std::vector<TextRun>& runs, const TextStyle& style, int width,
                      int height) override;
 
 private:
     using Bytes = std::shared_ptr<const std::vector<unsigned char>>;
     std::map<std::string, Bytes> files;                         // font files read so far, by full path
-    std::map<std::pair<std::string, int>, RefPtr<Font>> fonts;  // by full path and pixel size
+    std::map<std::tuple<std::string, int, TextScript>, RefPtr<Font>> fonts;   // by full path, pixel size, script
     bool initialised = false;
 };
 

@@ -1,13 +1,14 @@
 // The seam between labels and a font rasteriser.
 //
-// A font is one face of a font file at one pixel size. Labels measure text
-// with it, lay the lines out themselves, then ask the device to draw the
-// lines into one image.
+// A font is one face of a font file at one pixel size, shaping for one
+// script and direction. Labels measure text with it, lay the lines out
+// themselves, then ask the device to draw the lines into one image.
 #pragma once
 
 #include "engine/Image.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/TextLocale.h"
 
 #include <string>
 #include <vector>
@@ -41,8 +42,9 @@ class FontDevice {
 public:
     virtual ~FontDevice() = default;
 
-    /// The font file at a full path and a pixel size; nullptr (one log line naming the file) when it cannot be read.
-    virtual RefPtr<Font> openFont(const std::string& fullPath, float pixelSize) = 0;
+    /// The font file at a full path and a pixel size, shaping for `script`; nullptr (one log line naming the
+    /// file) when it cannot be read.
+    virtual RefPtr<Font> openFont(const std::string& fullPath, float pixelSize, const TextScript& script) = 0;
     /// An image of width x height pixels, transparent, with the runs drawn in the style.
     virtual Image renderText(const Font& font, const std::vector<TextRun>& runs,
                              const TextStyle& style, int width, int height) = 0;

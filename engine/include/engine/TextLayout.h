@@ -1,9 +1,10 @@
 // Breaking text into lines that fit a width.
 //
-// Newlines always break. Within a width, Latin text breaks between words (a
-// word wider than the width breaks between its characters) and CJK text
-// between any two characters, except that closing punctuation and small kana
-// stay with the character before them and opening brackets with the one after.
+// Newlines always break. Within a width, lines break where ICU's line break
+// iterator allows for the text locale (TextLocale.h): between Latin words,
+// between CJK characters except before closing punctuation and small kana
+// or after opening brackets, between Thai words by its dictionary. A word
+// wider than the width breaks between its characters (grapheme clusters).
 #pragma once
 
 #include <functional>
