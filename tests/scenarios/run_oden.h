@@ -1,23 +1,17 @@
 // Runs the built program as a user would, from a shell, and collects what it says.
 #pragma once
 
+#include "assets_under_test.h"
+
 #include <sys/wait.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 struct RunResult {
     int exitCode = -1;
     std::string output;   // stdout and stderr
 };
-
-/// The asset tree the program runs on: ODEN_TEST_ASSETS when set (the CTest entries that
-/// play from the archive), else the build's folder.
-inline std::string assetsUnderTest() {
-    const char* assets = std::getenv("ODEN_TEST_ASSETS");
-    return assets && *assets ? assets : ODEN_ASSET_DIR;
-}
 
 /// Runs oden with the arguments (already quoted where needed), after an optional `env` prefix,
 /// in `workingDirectory` when one is given. It says every log line (ODEN_VERBOSE), which the
