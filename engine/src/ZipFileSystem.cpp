@@ -4,12 +4,14 @@
 
 #include <zip.h>
 
-#include <limits>
 #include <utility>
 
 namespace engine {
 
 namespace {
+
+/// No asset comes near this; a damaged or hostile entry may claim any size.
+constexpr zip_uint64_t kLargestEntry = 256u << 20;
 
 /// libzip's words for an error code.
 std::string zipErrorText(int code) {
@@ -96,9 +98,13 @@ bool ZipFileSystem::readFile(const std::string& path, std::vector<unsigned char>
 
     std::lock_guard<std::mutex> lock(reading);
     zip_stat_t stat;
-    if (zip_stat_index(archive, *index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) ||
-        stat.size > std::numeric_limits<size_t>::max() / 2) {
+    if (zip_stat_index(archive, *index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
         logWarning("ZipFileSystem: cannot read '%s' (%s)", path.c_str(), zip_strerror(archive));
+        return false;
+    }
+    if (stat.size > kLargestEntry) {
+        logWarning("ZipFileSystem: cannot read '%s' (it claims %llu bytes)", path.c_str(),
+                   static_cast<unsigned long long>(stat.size));
         return false;
     }
     zip_file_t* entry = zip_fopen_index(archive, *index, 0);

@@ -4,6 +4,7 @@
 // The archive stands where the tree's folder would: a path "<archive>/<entry>"
 // names an entry, so the archive's path is the resource root. Every other path
 // (the writable directory) goes to the device for the local file system.
+// Safe from any thread: reads of entries take turns on the one archive handle.
 #pragma once
 
 #include "engine/FileSystemDevice.h"
