@@ -12,7 +12,8 @@
 // time and not drawn, as in a headless scripted run (the cost measured is the
 // frame step, where the stall is built); the counters give the longest frame
 // from the tap on and how many frames took longer than 1/60 s.
-// ODEN_LAUNCH_SAVE names a save directory to copy first (default: a fresh save).
+// ODEN_LAUNCH_SAVE names a save directory to copy first (default: a fresh save);
+// ODEN_LAUNCH_ASSETS the asset tree, a folder or its archive (default: the build's folder).
 #include "temp_dir.h"
 
 #include "DesktopHost.h"
@@ -61,7 +62,8 @@ private:
 std::unique_ptr<engine::Application> openApplication(const LaunchSave& save, desktop::DesktopHost& host) {
     engine::ApplicationConfig config;
     config.headless = true;
-    config.assetRoot = ODEN_ASSET_DIR;
+    const char* assets = std::getenv("ODEN_LAUNCH_ASSETS");
+    config.assetRoot = assets ? assets : ODEN_ASSET_DIR;
     config.writablePath = save.path();
     auto app = std::make_unique<engine::Application>(config);
     if (!app->open()) std::abort();

@@ -33,14 +33,15 @@
 namespace {
 
 constexpr const char* USAGE =
-    "usage: oden [--headless] [--script FILE] [--record FILE] [--writable DIR] [--assets DIR]\n"
+    "usage: oden [--headless] [--script FILE] [--record FILE] [--writable DIR] [--assets PATH]\n"
     "            [--scene splash|title|game] [--window WxH] [--verbose] [--demo] [--help]\n"
     "  --headless       no display or sound card needed: SDL's dummy drivers, software drawing;\n"
     "                   without --script it plays until interrupted\n"
     "  --script FILE    play a scripted run (see README.md); headless, the program ends with it\n"
     "  --record FILE    write the session (seed, frames, wall clock, input) as a script that replays it\n"
     "  --writable DIR   where settings, saves and the log (log.txt) go (default: the per-user directory)\n"
-    "  --assets DIR     the asset tree (default: " ODEN_ASSET_DIR ")\n"
+    "  --assets PATH    the asset tree: its folder, or a zip archive of it such as " ODEN_ASSET_ARCHIVE "\n"
+    "                   (default: " ODEN_ASSET_DIR ")\n"
     "  --scene SCREEN   the screen the app opens on: splash (default), title, or game (the stall)\n"
     "  --window WxH     open the window at W x H screen points (default: the size it was left at,\n"
     "                   else 85 % of the display's height); not with --headless\n"

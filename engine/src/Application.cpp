@@ -18,6 +18,7 @@
 #include "engine/MessageBox.h"
 #include "engine/Renderer.h"
 #include "engine/Settings.h"
+#include "engine/ZipFileSystem.h"
 
 #include <filesystem>
 #include <memory>
@@ -41,6 +42,7 @@ struct Application::State {
 
     void setUpWritablePath();
     bool installServices();
+    bool installAssets();
     void close();
     /// False (logged) before a successful open().
     bool isOpen() const;
@@ -80,16 +82,7 @@ void Application::State::setUpWritablePath() {
 bool Application::State::installServices() {
     renderer = std::make_unique<Renderer>(backend->renderDevice(), backend->fontDevice());
     Director::getInstance()->setRenderer(renderer.get());
-    FileUtils* files = FileUtils::getInstance();
-    files->setFileSystemDevice(backend->makeFileSystem());
-    if (!config.assetRoot.empty()) {
-        std::error_code error;
-        if (!std::filesystem::is_directory(config.assetRoot, error)) {
-            logError("Application: asset directory %s not found", config.assetRoot.c_str());
-            return false;
-        }
-        files->setDefaultResourceRootPath(config.assetRoot);
-    }
+    if (!installAssets()) return false;
     // Without sound the program still runs: the audio engine then plays nothing.
     std::unique_ptr<AudioDevice> sound = backend->openAudio();
     audio = sound != nullptr;
@@ -97,6 +90,27 @@ bool Application::State::installServices() {
     setMessageBoxPresenter(backend->messageBox());
     // What reaches the app's lifecycle through the director (a host's quit) is this app's.
     Director::getInstance()->setAppLifecycle(&lifecycle);
+    return true;
+}
+
+bool Application::State::installAssets() {
+    FileUtils* files = FileUtils::getInstance();
+    std::unique_ptr<FileSystemDevice> device = backend->makeFileSystem();
+    if (config.assetRoot.empty()) {
+        files->setFileSystemDevice(std::move(device));
+        return true;
+    }
+    std::error_code error;
+    if (std::filesystem::is_regular_file(config.assetRoot, error)) {
+        // The archive's path stands for the tree's folder: ZipFileSystem maps what lies under it.
+        device = ZipFileSystem::open(config.assetRoot, std::move(device));
+        if (!device) return false;
+    } else if (!std::filesystem::is_directory(config.assetRoot, error)) {
+        logError("Application: asset directory or archive %s not found", config.assetRoot.c_str());
+        return false;
+    }
+    files->setFileSystemDevice(std::move(device));
+    files->setDefaultResourceRootPath(config.assetRoot);
     return true;
 }
 

@@ -5,7 +5,8 @@
 // a reward video from the desktop host with its banner, a trip to the
 // background and back, and quit. A second run on the same save, hours later,
 // catches the stall up. Each step is checked on screenshots, the log and the
-// saved user.db.
+// saved user.db. The runs play the build's asset folder, or its archive when
+// ODEN_TEST_ASSETS names it.
 
 #include "temp_dir.h"
 #include "scenarios/run_oden.h"
@@ -137,8 +138,8 @@ TEST(EndToEnd, FirstLaunch) {
     TempDir dir;
     const std::string writable = dir.file("writable");
     const std::string save = writable + "/user.db";
-    const RunResult first = runOden("--headless --writable '" + writable + "' --script '" +
-                                    dir.write("first.script", firstLaunch(dir)) + "'");
+    const RunResult first = runOden("--headless --assets '" + assetsUnderTest() + "' --writable '" + writable +
+                                    "' --script '" + dir.write("first.script", firstLaunch(dir)) + "'");
     ASSERT_EQ(first.exitCode, 0) << first.output;
     const std::string& log = first.output; std::fprintf(stderr, "%s", log.c_str());
     auto picture = [&](const char* name) { return loadPicture(dir.file(name)); };
@@ -212,8 +213,8 @@ TEST(EndToEnd, FirstLaunch) {
     // through it are served and leave.
     const std::string later = "seed 8\nclock +" + std::to_string(int(HOURS_AWAY * 3600)) +
                               "\nwait 4\ntouch 320 568\nwait 2\n" + tend(6) + "quit\n";
-    const RunResult second = runOden("--headless --writable '" + writable + "' --script '" +
-                                     dir.write("second.script", later) + "'");
+    const RunResult second = runOden("--headless --assets '" + assetsUnderTest() + "' --writable '" + writable +
+                                     "' --script '" + dir.write("second.script", later) + "'");
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_EQ(second.output.find("calling java ShowVideo"), std::string::npos);
     EXPECT_NE(second.output.find("new GameMan"), std::string::npos) << "the title, not the story, led to the stall";

@@ -11,6 +11,7 @@
 #include "Program.h"
 #include "SaveFile.h"
 #include "Soak.h"
+#include "assets_under_test.h"
 #include "master_fixture.h"
 #include "temp_dir.h"
 
@@ -65,8 +66,9 @@ const char* const SHIPPED_MASTER = ODEN_ASSET_DIR "/localize_" ODEN_LANGUAGE "/D
 
 /// A start of the program on the writable directory `dir`, output into `out`.
 program::Outcome start(const std::string& script, const std::string& dir, const std::string& out) {
-    return program::run({ODEN_EXE, "--headless", "--scene", "game", "--script", script, "--writable", dir}, {}, out,
-                        -1, MOST_SECONDS);
+    return program::run({ODEN_EXE, "--headless", "--scene", "game", "--script", script, "--writable", dir,
+                         "--assets", assetsUnderTest()},
+                        {}, out, -1, MOST_SECONDS);
 }
 
 bool sanitizerReport(const std::string& log) {

@@ -1,5 +1,5 @@
-// End to end: the stall's menus on the build's asset tree, opened by touches
-// on the menu bar.
+// End to end: the stall's menus on the build's asset tree (its folder, or its
+// archive under ODEN_TEST_ASSETS), opened by touches on the menu bar.
 
 #include "scenarios/run_oden.h"
 #include "temp_dir.h"
@@ -34,7 +34,7 @@ TEST(MenusScenario, TheOwnerNotesShowTheOwnersIconFromTheIconSheet) {
     ASSERT_FALSE(dir.path().empty());
     dir.write("run.script", OPEN_NOTES);
     const RunResult run = runOden("--headless --scene game --script '" + dir.file("run.script") + "' --writable '" +
-                                  dir.file("save") + "' --assets '" + ODEN_ASSET_DIR + "'");
+                                  dir.file("save") + "' --assets '" + assetsUnderTest() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("no icon sheet"), std::string::npos) << run.output;
 }

@@ -1,5 +1,5 @@
 // End to end: paths given on the command line relative to the working
-// directory, a missing asset tree, and a save kept from one run to the next.
+// directory, a missing or damaged asset tree, and a save kept from one run to the next.
 
 #include "scenarios/run_oden.h"
 #include "temp_dir.h"
@@ -57,11 +57,21 @@ TEST_F(PathsScenario, RelativePathsAreTakenFromTheWorkingDirectory) {
     EXPECT_TRUE(std::filesystem::is_regular_file(dir.file("shot.png")));
 }
 
-TEST_F(PathsScenario, AMissingAssetTreeStopsTheProgram) {
-    for (const char* tree : {"no-tree", "run.script"}) {   // nothing there, or a file
-        const RunResult run = runHere("shot never.png\n", std::string("--demo --writable save --assets ") + tree);
-        EXPECT_EQ(run.exitCode, 1) << tree << ": " << run.output;
-        EXPECT_NE(run.output.find(dir.file(tree) + " not found"), std::string::npos) << run.output;
+TEST_F(PathsScenario, AMissingOrDamagedAssetTreeStopsTheProgram) {
+    const std::string archive = TempDir::read(ODEN_ASSET_ARCHIVE);
+    dir.write("truncated.zip", archive.substr(0, archive.size() / 2));
+    const struct {
+        const char* tree;
+        std::string says;
+    } cases[] = {
+        {"no-tree", dir.file("no-tree") + " not found"},
+        {"run.script", "cannot open the archive " + dir.file("run.script") + " (Not a zip archive)"},
+        {"truncated.zip", "cannot open the archive " + dir.file("truncated.zip")},
+    };
+    for (const auto& c : cases) {
+        const RunResult run = runHere("shot never.png\n", std::string("--demo --writable save --assets ") + c.tree);
+        EXPECT_EQ(run.exitCode, 1) << c.tree << ": " << run.output;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
         EXPECT_FALSE(std::filesystem::exists(dir.file("never.png")));
     }
 }

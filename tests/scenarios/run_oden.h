@@ -1,6 +1,8 @@
 // Runs the built program as a user would, from a shell, and collects what it says.
 #pragma once
 
+#include "assets_under_test.h"
+
 #include <sys/wait.h>
 
 #include <cstdio>

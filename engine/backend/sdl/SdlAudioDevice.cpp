@@ -2,6 +2,7 @@
 
 #include "AlsaErrors.h"
 
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
 
 #include <SDL.h>
@@ -11,6 +12,7 @@
 #include <atomic>
 #include <cmath>
 #include <map>
+#include <vector>
 
 namespace engine {
 
@@ -85,6 +87,16 @@ int mixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
+/// A sound file's bytes, read through the engine's file device (the asset tree may be an archive).
+std::vector<unsigned char> soundBytes(const std::string& path) {
+    return FileUtils::getInstance()->getDataFromFile(path);
+}
+
+/// A stream over `bytes` for the mixer's loaders, which close it; `bytes` must outlive what they make.
+SDL_RWops* streamOver(const std::vector<unsigned char>& bytes) {
+    return bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+}
+
 class SdlAudioDevice final : public AudioDevice {
 public:
     SdlAudioDevice();
@@ -107,12 +119,15 @@ private:
     bool playMusic(int id, const std::string& path, float volume);
     bool playChunk(int id, const std::string& path, bool loop, float volume);
     Mix_Chunk* chunkFor(const std::string& path);
+    /// Decodes the sound file `bytes` of `path` into the cache; nullptr (logged) when it cannot.
+    Mix_Chunk* decodeChunk(const std::string& path, const std::vector<unsigned char>& bytes);
     int channelOf(int id) const;
 
     FinishHandler handler;                         // set before the first play
     std::array<VoiceSlot, kChannels> channels;
     VoiceSlot musicSlot;
     Mix_Music* music = nullptr;                    // the track on musicSlot (or one that ended)
+    std::vector<unsigned char> musicBytes;         // the file `music` streams from
     std::map<std::string, Mix_Chunk*> chunks;      // decoded sounds by full path
 };
 
@@ -162,7 +177,8 @@ bool SdlAudioDevice::play(int id, const std::string& path, bool loop, float volu
 }
 
 bool SdlAudioDevice::playMusic(int id, const std::string& path, float volume) {
-    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    std::vector<unsigned char> bytes = soundBytes(path);
+    SDL_RWops* rw = streamOver(bytes);
     Mix_Music* track = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
     if (!track) {
         musicSlot.cancel();
@@ -171,6 +187,7 @@ bool SdlAudioDevice::playMusic(int id, const std::string& path, float volume) {
     }
     if (music) Mix_FreeMusic(music);   // the slot was idle: that track has ended
     music = track;
+    musicBytes = std::move(bytes);
     Mix_VolumeMusic(mixerVolume(volume));
     if (Mix_PlayMusic(music, -1) != 0) {
         musicSlot.cancel();
@@ -204,7 +221,9 @@ bool SdlAudioDevice::playChunk(int id, const std::string& path, bool loop, float
 bool SdlAudioDevice::preload(const std::string& path) {
     // A long sound is background music, which streams when it loops: decoding it here would cost
     // the launch the whole track, in time and memory, for a chunk that is never played.
-    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (chunks.count(path)) return true;
+    const std::vector<unsigned char> bytes = soundBytes(path);
+    SDL_RWops* rw = streamOver(bytes);
     if (Mix_Music* track = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr) {
         const double seconds = Mix_MusicDuration(track);
         Mix_FreeMusic(track);
@@ -213,13 +232,17 @@ bool SdlAudioDevice::preload(const std::string& path) {
             return true;
         }
     }
-    return chunkFor(path) != nullptr;
+    return decodeChunk(path, bytes) != nullptr;
 }
 
 Mix_Chunk* SdlAudioDevice::chunkFor(const std::string& path) {
     const auto it = chunks.find(path);
     if (it != chunks.end()) return it->second;
-    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    return decodeChunk(path, soundBytes(path));
+}
+
+Mix_Chunk* SdlAudioDevice::decodeChunk(const std::string& path, const std::vector<unsigned char>& bytes) {
+    SDL_RWops* rw = streamOver(bytes);
     Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (!chunk) {
         logWarning("AudioEngine: cannot decode '%s' (%s)", path.c_str(), SDL_GetError());
@@ -242,6 +265,7 @@ void SdlAudioDevice::stop(int id) {
         musicSlot.endHalt();
         Mix_FreeMusic(music);
         music = nullptr;
+        musicBytes.clear();
         return;
     }
     const int channel = channelOf(id);

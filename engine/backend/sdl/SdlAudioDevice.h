@@ -1,5 +1,6 @@
 // Audio on SDL_mixer: looping sounds stream through the one music track while
-// it is free, everything else plays as decoded chunks on mixer channels.
+// it is free, everything else plays as decoded chunks on mixer channels. Sound
+// files are read through FileUtils' device, so an archived asset tree plays too.
 #pragma once
 
 #include "engine/AudioDevice.h"

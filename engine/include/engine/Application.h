@@ -44,7 +44,7 @@ struct ApplicationConfig {
     std::string title = "oden";
     bool headless = false;       // dummy drivers, software renderer, 640 x 1136 window
     std::optional<WindowSize> windowSize;   // a window of this size; none: WindowSize.h's choice
-    std::string assetRoot;       // directory FileUtils resolves asset names under; "" for the packaged assets
+    std::string assetRoot;       // the asset tree: a directory, or a zip archive of it; "" for the packaged assets
     std::string writablePath;    // empty: SDL's per-user preference directory
 };
 

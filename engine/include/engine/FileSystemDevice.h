@@ -2,7 +2,8 @@
 //
 // The default reads the local file system with POSIX calls; the SDL backend
 // reads through SDL's RW functions, which on Android also reach the packaged
-// assets. Writing always uses the local file system (the writable directory).
+// assets; ZipFileSystem (ZipFileSystem.h) reads the tree packed as one archive.
+// Writing always uses the local file system (the writable directory).
 #pragma once
 
 #include <string>
