@@ -3,9 +3,9 @@
 // the shipped file has, or a directory in its place) would stay for good, and
 // the stall would have no guests or foods: it is copied again from the
 // shipped file when the launch opens it (read through the file device, also
-// from a package that cannot be opened by path). When no copy can serve, the launch
-// says so and ends, and the save stays as it was. Edited values are read
-// without overflow.
+// out of a package that cannot be opened by path). When no copy can serve,
+// the launch says so and ends, and the save stays as it was. Edited values
+// are read without overflow.
 #include "game_test.h"
 #include "master_fixture.h"
 #include "packaged_assets.h"
