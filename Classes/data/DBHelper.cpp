@@ -41,20 +41,32 @@ int DBHelper::openDatabase(const std::string& path) {
 void DBHelper::createDatabase(const std::string& path) {
     engine::log("DBHelper: createDatabase");
     auto* files = engine::FileUtils::getInstance();
-    std::vector<unsigned char> bytes;
-    std::string shipped = files->fullPathForFilename(baseDbFile);
-    if (shipped.empty()) {
+    // The asset is named, never its resolved path: that is the device's own name for it
+    // (relative to the resource root, or inside a package) and would be looked up again.
+    if (!files->isFileExist(baseDbFile)) {
         engine::log("DBHelper: no asset %s, the database starts empty", baseDbFile.c_str());
-    } else {
-        bytes = files->getDataFromFile(shipped);
-    }
-    // The file is replaced atomically, so a connection still open on the old one stays
-    // usable when the write fails.
-    if (!files->writeDataToFile(bytes, path)) {
-        engine::logError("can not create file %s", path.c_str());
+        openDatabase(path);   // a writable connection makes the file; a read-only one finds none
         return;
     }
-    openDatabase(path);
+    writeWorkingFile(files->getDataFromFile(baseDbFile), path);
+}
+
+void DBHelper::writeWorkingFile(const std::vector<unsigned char>& bytes, const std::string& path) {
+    auto* files = engine::FileUtils::getInstance();
+    // The file is replaced atomically (a synced temporary file renamed over it), so a failed
+    // copy leaves the old file whole and a connection still open on it stays usable.
+    const bool written = !bytes.empty() && files->writeDataToFile(bytes, path);
+    if (written) {
+        openDatabase(path);
+        return;
+    }
+    const char* kept = files->isFileAtPath(path) ? "the old working copy is kept" : "there is no working copy";
+    if (bytes.empty()) {
+        engine::logError("DBHelper: nothing could be read from %s to copy to %s; %s", baseDbFile.c_str(),
+                         path.c_str(), kept);
+    } else {
+        engine::logError("can not create file %s; %s", path.c_str(), kept);
+    }
 }
 
 std::string DBHelper::getDatabasePath() {

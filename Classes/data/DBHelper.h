@@ -15,6 +15,7 @@
 
 #include <mutex>
 #include <string>
+#include <vector>
 
 class DBHelper {
 public:
@@ -32,8 +33,12 @@ public:
     int connectDatabase();
     /// Opens `path` into `db` with `openFlags`, closing a connection already open; the SQLite result code.
     int openDatabase(const std::string& path);
-    /// Writes the working file at `path` from the asset `baseDbFile` and opens it.
+    /// Writes the working file at `path` from the asset `baseDbFile`, read through the file
+    /// device, and opens it; with no such asset, opens `path` as it is (an empty database).
     virtual void createDatabase(const std::string& path);
+    /// Replaces the working file at `path` with `bytes` and opens it; when nothing was read or
+    /// the write fails, logs it and leaves the old file (and connection) as they were.
+    void writeWorkingFile(const std::vector<unsigned char>& bytes, const std::string& path);
     /// The writable directory followed by `dbName`.
     virtual std::string getDatabasePath();
     /// Column 0 of the last row of "db_version"; 0 when there is none.

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -57,13 +58,16 @@ std::string unusable(sqlite3* db, const Tables& wanted) {
     return "";
 }
 
-/// The tables of the shipped file at `shipped` (a full path, "" when there is none); why it
-/// cannot serve as content, or "" when it can.
-std::string readShipped(const std::string& shipped, Tables& tables) {
-    if (shipped.empty()) return "missing";
+/// The tables of the shipped file's `bytes` (read through the file device: on a phone it cannot
+/// be opened by path); why they cannot serve as content, or "" when they can. SQLite reads them
+/// in memory, in place: nothing is written, so the check works on a full disk too.
+std::string readShipped(std::vector<unsigned char>& bytes, Tables& tables) {
+    if (bytes.empty()) return "missing or unreadable";
     sqlite3* original = nullptr;
     std::string problem;
-    if (sqlite3_open_v2(shipped.c_str(), &original, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(":memory:", &original, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+        sqlite3_deserialize(original, "main", bytes.data(), sqlite3_int64(bytes.size()),
+                            sqlite3_int64(bytes.size()), SQLITE_DESERIALIZE_READONLY) != SQLITE_OK) {
         problem = sqlite3_errmsg(original);
     } else {
         problem = unusable(original, {});
@@ -106,15 +110,19 @@ MasterDB::MasterDB() : language(corva::Util::getLocalizeStr()) {
     openFlags = SQLITE_OPEN_READONLY;   // the game never writes its content
     clearPlaceOf(DBHelper::getDatabasePath());
     connectDatabase();
+    std::vector<unsigned char> shipped = engine::FileUtils::getInstance()->getDataFromFile(baseDbFile);
     Tables wanted;
-    const std::string shippedProblem =
-        readShipped(engine::FileUtils::getInstance()->fullPathForFilename(baseDbFile), wanted);
+    const std::string shippedProblem = readShipped(shipped, wanted);
     std::string reason = unusable(db, wanted);
     if (!reason.empty() && shippedProblem.empty()) {
         engine::logWarning("MasterDB: the working copy cannot serve as content (%s); copying the shipped file again",
                            reason.c_str());
-        createDatabase(dbPath);
+        writeWorkingFile(shipped, dbPath);
         reason = unusable(db, wanted);
+    } else if (reason.empty() && !shippedProblem.empty()) {
+        engine::logWarning("MasterDB: the shipped file %s cannot serve to check the working copy (%s); the copy, "
+                           "sound on its own, is kept",
+                           baseDbFile.c_str(), shippedProblem.c_str());
     }
     // A working copy that serves stays, whatever became of the shipped file.
     if (reason.empty()) return;

@@ -4,6 +4,8 @@
 // finds it damaged, or it lacks a table or column of the shipped file): the
 // game never writes it, so such a copy would otherwise stay for good. What
 // stands in the copy's place and is no file (a directory) is moved aside.
+// The shipped file is only read through the file device (on a phone it lies
+// inside the app's package) and compared in memory.
 // When no copy can serve (the shipped file is missing, damaged or cut short,
 // or the copy cannot be written), the launch keeps the save as it is, says
 // so in an error box and ends. One read-only connection serves the process;

@@ -1,9 +1,10 @@
-// The two database files: first launch, the master replacement by version,
-// one kept connection each, a missing shipped file, and a save database SQLite
-// cannot read.
+// The two database files: first launch (also out of a package), the master
+// replacement by version, a failed copy, one kept connection each, a missing
+// shipped file, and a save database SQLite cannot read.
 #include "data_connections.h"
 #include "game_test.h"
 #include "master_fixture.h"
+#include "packaged_assets.h"
 
 #include "data/DbSession.h"
 #include "data/FoodDAO.h"
@@ -22,7 +23,11 @@
 #include "engine/Scheduler.h"
 #include "engine/Settings.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
+#include <set>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -38,6 +43,29 @@ std::vector<std::string> filesStartingWith(const std::string& dir, const std::st
     }
     return names;
 }
+
+/// Files written while it lives cannot grow past `bytes` (a write beyond fails, as on a full
+/// disk); RLIM_INFINITY sets no limit.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        previousSignal = std::signal(SIGXFSZ, SIG_IGN);   // the write fails instead of ending the process
+        rlimit limit = saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousSignal);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved{};
+    void (*previousSignal)(int);
+};
 
 }  // namespace
 
@@ -81,6 +109,55 @@ TEST_F(DatabaseTest, WorkingMasterIsReplacedOnlyWhenItsLastVersionRowIsBelowFour
         EXPECT_EQ(FoodDAO::getAllFoods().size(), c.replaced ? 5u : 1u) << note;
         EXPECT_EQ(readFile(writable() + "master.db") == readFile(assets() + "localize_jp/DB/master.db"), c.replaced)
             << note;
+    }
+}
+
+TEST_F(DatabaseTest, FirstLaunchCopiesTheMasterOutOfAPackage) {
+    shipMaster("en", fixture::SMALL_CONTENT);
+    PackagedAssets::install(assets());
+    EXPECT_EQ(FoodDAO::getAllFoods().size(), 5u);
+    const std::string copy = readFile(writable() + "master.db");
+    EXPECT_FALSE(copy.empty());
+    EXPECT_TRUE(copy == readFile(assets() + "localize_en/DB/master.db"));
+    EXPECT_EQ(log.count("cannot find"), 0u);
+}
+
+// The copy is written beside the working one and renamed over it once whole.
+TEST_F(DatabaseTest, AFailedMasterCopyKeepsTheOldWorkingCopyAndLeavesNoEmptyOrPartOne) {
+    const struct {
+        const char* name;
+        bool unreadable;   // the package finds the shipped file but cannot read it
+        bool diskFull;     // else the disk fills up half-way through the copy
+        bool oldCopy;      // a working copy of version 3 is there (else none)
+    } cases[] = {
+        {"unreadable, old copy", true, false, true},
+        {"unreadable, no copy", true, false, false},
+        {"disk full, old copy", false, true, true},
+        {"disk full, no copy", false, true, false},
+    };
+    shipMaster("jp", fixture::SMALL_CONTENT);
+    const std::string copy = writable() + "master.db";
+    const std::string shipped = readFile(assets() + "localize_jp/DB/master.db");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        closeConnections();
+        fs::remove(copy);
+        if (c.oldCopy) {
+            ASSERT_EQ(fixture::writeMasterDb(copy, "insert into food values (0, 'old', '', 1, 1, 0);", {3}), "");
+        }
+        const std::string old = readFile(copy);
+        PackagedAssets::install(assets(), c.unreadable ? std::set<std::string>{"localize_jp/DB/master.db"}
+                                                       : std::set<std::string>{});
+        log.clear();
+        {
+            FileSizeLimit full(c.diskFull ? shipped.size() / 2 : RLIM_INFINITY);
+            EXPECT_EQ(FoodDAO::getAllFoods().size(), c.oldCopy ? 1u : 0u);
+        }
+        EXPECT_EQ(fs::exists(copy), c.oldCopy);
+        EXPECT_TRUE(readFile(copy) == old);
+        EXPECT_FALSE(fs::exists(copy + ".tmp"));
+        EXPECT_GE(log.count(c.oldCopy ? "the old working copy is kept" : "there is no working copy"), 1u);
+        engine::Scheduler::discardMainThreadTasks();   // the error box of a launch without content
     }
 }
 

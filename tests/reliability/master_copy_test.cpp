@@ -2,11 +2,13 @@
 // version but cannot serve as content (damaged, or missing tables or columns
 // the shipped file has, or a directory in its place) would stay for good, and
 // the stall would have no guests or foods: it is copied again from the
-// shipped file when the launch opens it. When no copy can serve, the launch
-// says so and ends, and the save stays as it was. Edited values are read
-// without overflow.
+// shipped file when the launch opens it (read through the file device, also
+// out of a package that cannot be opened by path). When no copy can serve,
+// the launch says so and ends, and the save stays as it was. Edited values
+// are read without overflow.
 #include "game_test.h"
 #include "master_fixture.h"
+#include "packaged_assets.h"
 
 #include "data/CharacterDAO.h"
 #include "data/FoodDAO.h"
@@ -28,6 +30,7 @@ struct DamagedCopy {
     const char* name;
     const char* sql;            // run on a good working copy
     const char* garbledTable;   // then this table's page is overwritten with garbage (null: none)
+    bool packaged;              // the next launch reads the shipped file from a package
 };
 
 void PrintTo(const DamagedCopy& c, std::ostream* out) {
@@ -35,9 +38,11 @@ void PrintTo(const DamagedCopy& c, std::ostream* out) {
 }
 
 const DamagedCopy DAMAGED_COPIES[] = {
-    {"TableDropped", "drop table character;", nullptr},
-    {"TableReplacedByOneWithOtherColumns", "drop table food; create table food(id int, name text);", nullptr},
-    {"PageGarbled", "", "food"},
+    {"TableDropped", "drop table character;", nullptr, false},
+    {"TableReplacedByOneWithOtherColumns", "drop table food; create table food(id int, name text);", nullptr,
+     false},
+    {"PageGarbled", "", "food", false},
+    {"ComplaintLevelsDroppedAndTheShippedFileInAPackage", "drop table guchi_level;", nullptr, true},
 };
 
 }  // namespace
@@ -72,6 +77,7 @@ TEST_P(MasterCopyTest, IsCopiedAgainFromTheShippedFile) {
         for (size_t i = (page - 1) * pageSize; i < page * pageSize; ++i) bytes[i] = char(i * 7919 % 251);
         writeFile(copy, bytes);
     }
+    if (c.packaged) PackagedAssets::install(assets());
     log.clear();
 
     EXPECT_EQ(FoodDAO::getAllFoods().size(), foods);
