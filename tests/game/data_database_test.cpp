@@ -98,17 +98,22 @@ TEST_F(DatabaseTest, WorkingMasterIsReplacedOnlyWhenItsLastVersionRowIsBelowFour
         {{3}, true}, {{4}, false}, {{5}, false}, {{5, 3}, true}, {{3, 4}, false}, {{}, true},
     };
     shipMaster("jp", fixture::SMALL_CONTENT);
-    for (const auto& c : cases) {
-        std::string note = "working versions:";
-        for (int v : c.working) note += " " + std::to_string(v);
-        // The working copy holds other content, so a replacement shows in the query results.
-        closeConnections();   // the file is checked when a launch opens it
-        ASSERT_EQ(fixture::writeMasterDb(writable() + "master.db", "insert into food values (0, 'old', '', 1, 1, 0);",
-                                         c.working),
-                  "");
-        EXPECT_EQ(FoodDAO::getAllFoods().size(), c.replaced ? 5u : 1u) << note;
-        EXPECT_EQ(readFile(writable() + "master.db") == readFile(assets() + "localize_jp/DB/master.db"), c.replaced)
-            << note;
+    // From the asset folder, then out of a package that cannot be opened by path.
+    for (const bool packaged : {false, true}) {
+        if (packaged) PackagedAssets::install(assets());
+        for (const auto& c : cases) {
+            std::string note = packaged ? "packaged, working versions:" : "working versions:";
+            for (int v : c.working) note += " " + std::to_string(v);
+            // The working copy holds other content, so a replacement shows in the query results.
+            closeConnections();   // the file is checked when a launch opens it
+            ASSERT_EQ(fixture::writeMasterDb(writable() + "master.db",
+                                             "insert into food values (0, 'old', '', 1, 1, 0);", c.working),
+                      "");
+            EXPECT_EQ(FoodDAO::getAllFoods().size(), c.replaced ? 5u : 1u) << note;
+            EXPECT_EQ(readFile(writable() + "master.db") == readFile(assets() + "localize_jp/DB/master.db"),
+                      c.replaced)
+                << note;
+        }
     }
 }
 
