@@ -51,8 +51,8 @@ def words_characters(words_path):
     return characters
 
 
-def open_face(spec):
-    path, _, family = spec.partition("#")
+def open_face(source):
+    path, _, family = source.partition("#")
     if not family:
         return TTFont(path)
     for face in TTCollection(path).fonts:
@@ -82,14 +82,14 @@ def cut(face, characters):
 def main(argv):
     if len(argv) < 5:
         sys.exit(__doc__.strip())
-    output, db_path, words_path, specs = argv[1], argv[2], argv[3], argv[4:]
+    output, db_path, words_path, sources = argv[1], argv[2], argv[3], argv[4:]
     for path in (db_path, words_path):
         if not os.path.exists(path):
             sys.exit(f"{path} does not exist")
     missing = (master_characters(db_path) | words_characters(words_path) | ALWAYS) - LAYOUT
     cuts = []
-    for spec in specs:
-        face = open_face(spec)
+    for source in sources:
+        face = open_face(source)
         covered = face.getBestCmap()
         given = {c for c in missing if ord(c) in covered}
         if given:
